@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree. Usage: scripts/build.sh BUILD_DIR [extra cmake args...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="$1"; shift
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+cmake -S "$here" -B "$build_dir" -G Ninja "${launcher[@]}" "$@"
+cmake --build "$build_dir" -j "$(nproc)"

@@ -1,0 +1,3 @@
+#include "ui/QuarvelLibrarianApplication.h"
+
+START_JUCE_APPLICATION(quarvelLibrarianApplication)
