@@ -19,6 +19,9 @@ bash "$here/scripts/build.sh" "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
 (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -L core)
 
+echo "== fuzz targets, a short run each"
+bash "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}"
+
 echo "== formatting"
 bash "$here/scripts/check-format.sh"
 

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a while.
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 30)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-30}"
+build_dir="$here/build/fuzz"
+
+CC=clang CXX=clang++ bash "$here/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQRVL_FUZZ=ON -DQRVL_BUILD_GUI=OFF -DQRVL_BUILD_TESTS=OFF
+
+shopt -s nullglob
+for source in "$here"/fuzz/*.cpp; do
+  name="$(basename "$source" .cpp)"
+  corpus="$build_dir/corpus/$name"
+  mkdir -p "$corpus"
+  seeds=()
+  [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
+  echo "== fuzzing $name for ${seconds}s"
+  "$build_dir/$name" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+done
