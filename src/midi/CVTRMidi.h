@@ -64,7 +64,8 @@ private:
     void forEachListener(Callback&& callback);
 
     void shortMessageParsed(const juce::uint8* data, int length) override;
-    void sysExMessageParsed(const juce::uint8* data, int length) override;
+    void sysExMessageParsed(const juce::uint8* data, int length, const juce::uint8* message,
+                            int messageLength) override;
     void sysExDataParsed(const juce::uint8* data, int length) override;
     void packetReceived(const juce::uint8* data, int length) override;
     void midiSetupChanged() override;

@@ -77,22 +77,23 @@ public:
     void clearReceivedMessages();
 
 private:
-    struct Reply;
-
     void receiveFromHost(const juce::uint8* data, int length, std::function<void()> sent) override;
     void shortMessageParsed(const juce::uint8* data, int length) override;
-    void sysExMessageParsed(const juce::uint8* data, int length) override;
     void sysExDataParsed(const juce::uint8*, int) override {}
+    void sysExMessageParsed(const juce::uint8* data, int length, const juce::uint8* message,
+                            int messageLength) override;
 
     void takeBytesFromWire(const juce::MemoryBlock& bytes);
-    bool answer(const juce::uint8* data, int length, DeviceRequest& request, juce::MemoryBlock& reply);
-    bool answerFamilyMessage(const juce::uint8* data, int length, DeviceRequest& request,
-                             juce::MemoryBlock& reply);
+    // False for a message the device does not answer.
+    bool classify(const juce::uint8* data, int length, DeviceRequest& request) const;
+    VirtualDeviceFault takeFault(DeviceRequest request);
+    // Carries out the request and gives the faithful reply.
+    juce::MemoryBlock respond(DeviceRequest request, const juce::uint8* data, int length,
+                              const VirtualDeviceFault& fault);
     juce::MemoryBlock createIdentityReply(const VirtualDeviceFault& fault) const;
     juce::MemoryBlock createSearchReply(int echo, const VirtualDeviceFault& fault) const;
-    VirtualDeviceFault takeFault(DeviceRequest request);
+    // Puts the message on the wire to the program, after readyAt and after what is already on it.
     void transmit(const juce::MemoryBlock& message, const VirtualDeviceFault& fault, juce::int64 readyAt);
-    void transmitPacket(const juce::MemoryBlock& packet, juce::int64 deliverAt);
     juce::int64 now() const { return scheduler.nowMicros(); }
 
     midi::Scheduler& scheduler;
