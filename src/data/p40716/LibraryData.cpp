@@ -1,24 +1,12 @@
 #include "data/p40716/LibraryData.h"
 
+#include "data/SpareRecordLookup.h"
 #include "data/p40716/LibraryDataSerialization.h"
-
-#include <cstdio>
 
 namespace p40716_data
 {
 namespace
 {
-// Yields the record at the index, or prints the diagnostic line and yields the spare.
-template <typename Table, typename Record>
-Record& recordAt(Table& table, Record& spare, int index, const char* errorFormat)
-{
-    if (index >= 0 && index < static_cast<int>(table.size()))
-        return table[static_cast<size_t>(index)];
-    std::printf(errorFormat, index);
-    std::fflush(stdout);
-    return spare;
-}
-
 constexpr const char* programError = "Program Number Error: %d\n";
 constexpr const char* scaleError = "Tune Scale Number Error: %d\n";
 constexpr const char* octaveError = "Tune Oct Number Error: %d\n";
@@ -26,32 +14,32 @@ constexpr const char* octaveError = "Tune Oct Number Error: %d\n";
 
 const ProgramData& LibraryData::program(int index) const
 {
-    return recordAt(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, programError);
 }
 
 ProgramData& LibraryData::program(int index)
 {
-    return recordAt(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, programError);
 }
 
 const TuneScaleData& LibraryData::scale(int index) const
 {
-    return recordAt(scales, spareScale, index, scaleError);
+    return data::recordOrSpare(scales, spareScale, index, scaleError);
 }
 
 TuneScaleData& LibraryData::scale(int index)
 {
-    return recordAt(scales, spareScale, index, scaleError);
+    return data::recordOrSpare(scales, spareScale, index, scaleError);
 }
 
 const TuneOctData& LibraryData::octave(int index) const
 {
-    return recordAt(octaves, spareOctave, index, octaveError);
+    return data::recordOrSpare(octaves, spareOctave, index, octaveError);
 }
 
 TuneOctData& LibraryData::octave(int index)
 {
-    return recordAt(octaves, spareOctave, index, octaveError);
+    return data::recordOrSpare(octaves, spareOctave, index, octaveError);
 }
 
 void LibraryData::initializeAll()
