@@ -1,0 +1,50 @@
+#include "file/XmlBytes.h"
+
+#include "file/Utf8Text.h"
+
+namespace file
+{
+namespace
+{
+constexpr int maxNestingDepth = 64;
+
+// Counts opening tags against closing ones. Markup inside comments or CDATA may make the
+// count too high, which only refuses documents that no part of the program writes.
+bool nestingIsBounded(const juce::MemoryBlock& bytes)
+{
+    const auto* text = static_cast<const char*>(bytes.getData());
+    const auto size = bytes.getSize();
+    int depth = 0;
+    for (size_t i = 0; i + 1 < size; ++i)
+    {
+        if (text[i] == '<')
+        {
+            const auto next = text[i + 1];
+            if (next == '/')
+                --depth;
+            else if (next != '?' && next != '!' && ++depth > maxNestingDepth)
+                return false;
+        }
+        else if (text[i] == '/' && text[i + 1] == '>')
+        {
+            --depth;
+        }
+    }
+    return true;
+}
+} // namespace
+
+juce::MemoryBlock xmlBytes(const juce::XmlElement& element)
+{
+    juce::MemoryOutputStream out;
+    element.writeTo(out, juce::XmlElement::TextFormat());
+    return out.getMemoryBlock();
+}
+
+std::unique_ptr<juce::XmlElement> parseXml(const juce::MemoryBlock& bytes)
+{
+    if (!isValidUtf8(bytes.getData(), bytes.getSize()) || !nestingIsBounded(bytes))
+        return nullptr;
+    return juce::XmlDocument::parse(utf8ToString(bytes.getData(), bytes.getSize()));
+}
+} // namespace file

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace file
+{
+// Every XML file of the program is written the same way: encoding "UTF-8" declared, two
+// spaces of indentation, CR LF line ends, attributes wrapped after 60 characters.
+juce::MemoryBlock xmlBytes(const juce::XmlElement& element);
+
+// The root of an XML document given as UTF-8 bytes, or null when the bytes are not
+// UTF-8, not well-formed or nested deeper than any file of ours, which keeps the
+// recursive parser's stack bounded.
+std::unique_ptr<juce::XmlElement> parseXml(const juce::MemoryBlock& bytes);
+} // namespace file
