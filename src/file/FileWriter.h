@@ -23,10 +23,7 @@ protected:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    int save(const juce::File& target, const juce::MemoryBlock& contents) const
-    {
-        return saver->save(target, contents);
-    }
+    SafeFileSaver& getSaver() const { return *saver; }
 
 private:
     SafeFileSaver* saver = &SafeFileSaver::standard();

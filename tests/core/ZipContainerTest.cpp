@@ -227,7 +227,7 @@ TEST(ZipUncompressor, TotalInflatedSizeIsBounded)
     juce::MemoryBlock large(file::MemoryBasedZipUncompressor::maxEntryBytes, true);
     file::MemoryBasedZipBuilder builder;
     for (int i = 0; i < 40; ++i)
-        builder.addEntry("e" + juce::String(i), large, 9);
+        builder.addEntry("e" + juce::String(i), large, 1);
     file::MemoryBasedZipUncompressor archive(archiveOf(builder));
     EXPECT_EQ(archive.uncompressAll(), "Entry is too large: e32");
 }
