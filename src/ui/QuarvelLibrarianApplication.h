@@ -2,8 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The application object. For now it opens one window titled with the application's
-// localized name; the full start-up sequence grows around it.
+// The application object. For now it sets up the language, texts, fonts and preferences and
+// opens one window titled with the application's localized name; the full start-up sequence
+// grows around it.
 class quarvelLibrarianApplication : public juce::JUCEApplication
 {
 public:

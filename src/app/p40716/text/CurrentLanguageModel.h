@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/Singleton.h"
+
+#include <juce_events/juce_events.h>
+
+namespace p40716_application
+{
+enum class UiLanguage : juce::int32
+{
+    english = 0,
+    japanese = 1
+};
+
+// The user-interface language, decided once at start from the platform's locale, and the
+// family of the default user-interface font chosen for it.
+class CurrentLanguageModel : public Singleton<CurrentLanguageModel>, public juce::DeletedAtShutdown
+{
+public:
+    // Reads the language of the platform's current locale.
+    void detectLanguage();
+    // Japanese when the locale's language is "ja" (also as "ja-JP", "ja_JP" or Linux's
+    // "Japanese"), English otherwise.
+    void detectLanguage(const juce::String& localeLanguage);
+
+    UiLanguage getLanguage() const { return language; }
+    // The code of the text table for the language: "ja" or "en".
+    juce::String getLanguageCode() const;
+
+    // Picks the default font family: the system family, or for Japanese the first installed
+    // of the preferred Japanese families. Remembers and returns it.
+    juce::String chooseDefaultFontName(const juce::String& systemFamily,
+                                       const juce::StringArray& installedFamilies);
+    const juce::String& getDefaultFontName() const { return defaultFontName; }
+
+private:
+    UiLanguage language = UiLanguage::english;
+    juce::String defaultFontName;
+};
+} // namespace p40716_application

@@ -1,0 +1,135 @@
+#include "ui/p40716/StartupFonts.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+using p40716_application::CurrentLanguageModel;
+using p40716_application::UiLanguage;
+
+namespace
+{
+struct NamedFontCase
+{
+    const char* name;
+    const char* family; // null: the framework's default family
+    float height;
+};
+
+void PrintTo(const NamedFontCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+} // namespace
+
+class NamedFont : public testing::TestWithParam<NamedFontCase>
+{
+};
+
+TEST_P(NamedFont, IsRegisteredPlainWithItsFamilyAndHeight)
+{
+    ui::FontLibrary fonts;
+    p40716_ui::registerNamedFonts(UiLanguage::english, fonts);
+
+    testing::internal::CaptureStdout();
+    const auto font = fonts.getFont(GetParam().name);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    const auto family = GetParam().family != nullptr ? juce::String(GetParam().family)
+                                                     : juce::Font::getDefaultSansSerifFontName();
+    EXPECT_EQ(font.getTypefaceName(), family);
+    EXPECT_FLOAT_EQ(font.getHeight(), GetParam().height);
+    EXPECT_EQ(font.getStyleFlags(), juce::Font::plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NamedFont,
+                         testing::Values(NamedFontCase{"ProgramListNumber", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListName", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListVoiceMode", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListSliderAssign", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListVco1Wave", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListVco2Wave", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListScaleSet", "Arial", 13.0f},
+                                         NamedFontCase{"ProgramListCategory", "Arial", 13.0f},
+                                         NamedFontCase{"PresetListItemPresetData", "Arial", 13.0f},
+                                         NamedFontCase{"PresetListItemProgram", "Arial", 13.0f},
+                                         NamedFontCase{"MidiCommunicationDialogStatus", nullptr, 14.0f},
+                                         NamedFontCase{"MidiCommunicationDialogDetail", nullptr, 12.5f},
+                                         NamedFontCase{"HeaderModeButton", "Arial", 11.0f},
+                                         NamedFontCase{"HeaderProgDisplay", "Arial", 18.0f},
+                                         NamedFontCase{"TuningDisplayNumber", "Arial", 13.0f},
+                                         NamedFontCase{"UserScaleButton", "Arial", 11.0f},
+                                         NamedFontCase{"TabBarButton", "Arial", 11.0f},
+                                         NamedFontCase{"TuningSliderCent", "Arial", 13.0f},
+                                         NamedFontCase{"TuningSliderNote", "Arial", 13.0f},
+                                         NamedFontCase{"PopupMenuxLookAndFeel", "Arial Unicode MS", 16.0f}));
+
+TEST(NamedFonts, ThePopupMenuFontIsArialForJapanese)
+{
+    ui::FontLibrary fonts;
+    p40716_ui::registerNamedFonts(UiLanguage::japanese, fonts);
+    EXPECT_EQ(fonts.getFont("PopupMenuxLookAndFeel").getTypefaceName(), "Arial");
+    EXPECT_FLOAT_EQ(fonts.getFont("PopupMenuxLookAndFeel").getHeight(), 16.0f);
+}
+
+TEST(NamedFonts, AnAlreadyRegisteredNameKeepsItsFont)
+{
+    ui::FontLibrary fonts;
+    fonts.addFont("HeaderProgDisplay", juce::Font("Osaka", 30.0f, juce::Font::bold));
+    p40716_ui::registerNamedFonts(UiLanguage::english, fonts);
+    EXPECT_EQ(fonts.getFont("HeaderProgDisplay").getTypefaceName(), "Osaka");
+    EXPECT_FLOAT_EQ(fonts.getFont("HeaderProgDisplay").getHeight(), 30.0f);
+}
+
+class DefaultFont : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName(
+            juce::Font::getDefaultSansSerifFontName());
+    }
+};
+
+TEST_F(DefaultFont, EnglishUsesTheSystemFamilyForPlainAndBoldAndTheFramework)
+{
+    CurrentLanguageModel language;
+    language.detectLanguage("en");
+    ui::FontLibrary fonts;
+    p40716_ui::chooseDefaultFont(language, fonts);
+
+    const auto family = language.getDefaultFontName();
+    EXPECT_TRUE(family.isNotEmpty());
+    EXPECT_NE(family, juce::Font::getDefaultSansSerifFontName()) << "a real family, not the placeholder";
+
+    const auto plain = fonts.getFont("DefaultFont");
+    EXPECT_EQ(plain.getTypefaceName(), family);
+    EXPECT_FLOAT_EQ(plain.getHeight(), 13.0f);
+    EXPECT_FALSE(plain.isBold());
+
+    const auto bold = fonts.getFont("DefaultBoldFont");
+    EXPECT_EQ(bold.getTypefaceName(), family);
+    EXPECT_FLOAT_EQ(bold.getHeight(), 13.0f);
+    EXPECT_TRUE(bold.isBold());
+
+    EXPECT_EQ(juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont(juce::Font(10.0f))->getName(),
+              family);
+}
+
+TEST_F(DefaultFont, JapaneseWithoutItsFamiliesKeepsTheSystemFamily)
+{
+    CurrentLanguageModel english;
+    english.detectLanguage("en");
+    ui::FontLibrary englishFonts;
+    p40716_ui::chooseDefaultFont(english, englishFonts);
+
+    CurrentLanguageModel japanese;
+    japanese.detectLanguage("ja");
+    ui::FontLibrary japaneseFonts;
+    p40716_ui::chooseDefaultFont(japanese, japaneseFonts);
+
+    // None of the preferred Japanese families is installed on the machines the tests run on.
+    if (juce::Font::findAllTypefaceNames().contains("Hiragino Maru Gothic ProN", true))
+        GTEST_SKIP() << "a preferred Japanese family is installed";
+    EXPECT_EQ(japanese.getDefaultFontName(), english.getDefaultFontName());
+}

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// GUI tests need the framework's GUI side (fonts, look-and-feel, windows); run them under
+// xvfb-run so a display exists.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
+}
