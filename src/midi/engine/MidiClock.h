@@ -15,9 +15,9 @@ public:
     // Monotonic milliseconds that wrap at 2^32; compare two readings by unsigned difference.
     virtual juce::uint32 getMillisecondCounter() = 0;
 
-    // Blocks until the event is signalled or the given time of this clock has passed.
-    // Returns true when the event was signalled. A clock may also return false before the
-    // time is up, so callers re-check their own condition and deadline in a loop.
+    // Blocks until the event is signalled or the given time of this clock has passed: false
+    // when the time ran out, true on an earlier wake-up. A clock may wake its waiters when its
+    // own time moves, so callers re-check their condition and deadline in a loop.
     virtual bool waitForEvent(juce::WaitableEvent& event, int milliseconds) = 0;
 
     virtual void sleep(int milliseconds) = 0;

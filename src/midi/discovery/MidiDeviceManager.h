@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "data/Singleton.h"
+#include "midi/CVTRMidi.h"
+#include "midi/discovery/MidiDeviceManagerListener.h"
+#include "midi/discovery/MidiDeviceScanner.h"
+
+#include <functional>
+#include <juce_events/juce_events.h>
+
+namespace midi
+{
+// Owns the port layer and the device search, holds the family code the device must have and
+// opens the two ports, from the search result (automatic mode) or from the port names of
+// the preferences (manual mode). Once open, the ports stay open until closePorts.
+class MidiDeviceManager : public Singleton<MidiDeviceManager>,
+                          public ListenerHolder<MidiDeviceManagerListener>,
+                          public MidiDeviceScannerListener,
+                          public juce::DeletedAtShutdown
+{
+public:
+    using ServiceFactory = std::function<std::unique_ptr<MidiService>()>;
+
+    static constexpr int scanTimeoutMs = MidiDeviceScanner::defaultTimeoutMs;
+
+    // The singleton: on the service chosen with setServiceFactory (the platform's by default).
+    MidiDeviceManager();
+    // An instance on a given service and clock, for the command-line tool and tests.
+    MidiDeviceManager(MidiService& service, MidiClock& clock);
+    ~MidiDeviceManager() override;
+
+    // Chooses the service of the singleton; to be called before its first use.
+    static void setServiceFactory(ServiceFactory factory);
+
+    void setFamilyCode(int code) { familyCode.store(code); }
+    int getFamilyCode() const { return familyCode.load(); }
+    int getMemberCode() const { return memberCode; }
+
+    void startDeviceScan();
+    void setAutoScan(bool shouldScan) { autoScan = shouldScan; }
+    bool isAutoScan() const { return autoScan; }
+    void setInputPortName(const juce::String& name) { inputPortName = name; }
+    void setOutputPortName(const juce::String& name) { outputPortName = name; }
+
+    bool openPorts();
+    void closePorts();
+    bool arePortsOpen() const { return portsOpen; }
+
+    bool isDeviceAvailable() const;
+    bool isScanCompleted() const { return scanCompleted; }
+    int getInputPortIndex();
+    int getOutputPortIndex();
+
+    CVTRMidi& getMidi() { return midi; }
+    MidiClock& getClock() { return clock; }
+    MidiDeviceScanner& getScanner() { return scanner; }
+    // Held by whoever runs an exchange, from before the ports open until its thread ended.
+    juce::CriticalSection& getExchangeLock() { return exchangeLock; }
+
+    void scanFinished() override;
+
+private:
+    MidiDeviceManager(std::unique_ptr<MidiService> ownService, MidiService* sharedService, MidiClock& clock);
+
+    static ServiceFactory& serviceFactory();
+
+    std::unique_ptr<MidiService> ownedService;
+    MidiService& service;
+    MidiClock& clock;
+    CVTRMidi midi;
+    MidiDeviceScanner scanner;
+    std::atomic<int> familyCode{-1};
+    const int memberCode = -1;
+    bool portsOpen = false;
+    bool autoScan = true;
+    bool scanCompleted = false;
+    juce::String inputPortName;
+    juce::String outputPortName;
+    juce::CriticalSection exchangeLock;
+
+    JUCE_DECLARE_NON_COPYABLE(MidiDeviceManager)
+};
+} // namespace midi

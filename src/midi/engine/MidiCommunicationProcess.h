@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/ListenerHolder.h"
+#include "midi/engine/MidiCommunicationError.h"
+#include "midi/engine/MidiCommunicationProcessObserver.h"
+
+#include <atomic>
+#include <juce_events/juce_events.h>
+
+namespace midi
+{
+// One exchange with the device: `execute` runs on a worker thread, performs its steps and
+// publishes a progress value and two texts; observers hear of them on the message thread.
+class MidiCommunicationProcess : public ListenerHolder<MidiCommunicationProcessObserver>,
+                                 public juce::AsyncUpdater
+{
+public:
+    MidiCommunicationProcess() = default;
+    ~MidiCommunicationProcess() override;
+
+    virtual MidiCommunicationError execute() = 0;
+    virtual bool isSucceeded(int code) = 0;
+    virtual juce::String getTitle() = 0;
+    virtual bool canCancel() = 0;
+    void handleAsyncUpdate() override;
+
+    void setProgress(float newProgress);
+    float getProgress() const { return progress.load(); }
+
+    void setMessage(const juce::String& newMessage);
+    void setDetail(const juce::String& newDetail);
+    juce::String getMessage() const;
+    juce::String getDetail() const;
+
+    // The thread that runs `execute`: a communication thread or a live transmitter.
+    void setThread(juce::Thread* runningThread) { thread.store(runningThread); }
+    juce::Thread* getThread() const { return thread.load(); }
+
+    bool isCancelRequested() const;
+
+protected:
+    // Publishes the title and detail texts of a failure and hands the code back.
+    MidiCommunicationError publishFailure(MidiCommunicationError code);
+
+    // Publishes the title text of Canceled (the detail stays) and returns Canceled.
+    MidiCommunicationError publishCancel();
+
+private:
+    std::atomic<float> progress{0.0f};
+    juce::CriticalSection textLock;
+    juce::String message;
+    juce::String detail;
+    std::atomic<juce::Thread*> thread{nullptr};
+
+    JUCE_DECLARE_NON_COPYABLE(MidiCommunicationProcess)
+};
+} // namespace midi

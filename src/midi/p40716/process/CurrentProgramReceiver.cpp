@@ -1,0 +1,14 @@
+#include "midi/p40716/process/CurrentProgramReceiver.h"
+
+namespace p40716_midi
+{
+midi::MidiCommunicationError CurrentProgramReceiver::receive()
+{
+    AnalyzedInformation reply;
+    const auto code = exchange(generator().createCurrentProgramDumpRequest(), CurrentProgramDump,
+                               midi::MidiCommunicationErrorCode::ReceiveNakOnReceive, timeoutMs, reply);
+    if (code == midi::MidiCommunicationErrorCode::NoError)
+        record.setImage(reply.payload);
+    return code;
+}
+} // namespace p40716_midi

@@ -1,0 +1,40 @@
+#include "midi/p40716/process/DeviceExchangeProcess.h"
+
+#include "app/text/LocalizedText.h"
+#include "midi/p40716/process/DeviceInquiry.h"
+
+namespace p40716_midi
+{
+DeviceExchangeProcess::DeviceExchangeProcess(midi::MidiDeviceManager& manager, const char* title,
+                                             const char* status, bool canBeCanceled)
+    : deviceManager(manager), titleKey(title), statusKey(status), cancellable(canBeCanceled)
+{
+}
+
+juce::String DeviceExchangeProcess::getTitle()
+{
+    return localizedText(titleKey);
+}
+
+midi::MidiCommunicationError DeviceExchangeProcess::execute()
+{
+    if (publishesTexts())
+    {
+        setProgress(0.0f);
+        setMessage(localizedText(statusKey));
+        setDetail({});
+    }
+
+    // The inquiry stays registered with the port layer until the process returns.
+    DeviceInquiry inquiry(deviceManager);
+    auto code = inquiry.inquire();
+    if (code == midi::MidiCommunicationErrorCode::NoError)
+        code = executeSteps(inquiry.getChannel());
+
+    if (code == midi::MidiCommunicationErrorCode::NoError || !publishesTexts())
+        return code;
+    if (code == midi::MidiCommunicationErrorCode::Canceled)
+        return publishCancel();
+    return publishFailure(code);
+}
+} // namespace p40716_midi

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "midi/engine/MidiCommunicationProcess.h"
+
+namespace midi
+{
+class MidiDeviceManager;
+}
+
+namespace p40716_midi
+{
+// What every exchange with the quarvel shares: the device inquiry first, its channel for
+// every later step, the status text at the start and the texts of the code at a failure.
+// A process without a status key publishes no texts at all.
+class DeviceExchangeProcess : public midi::MidiCommunicationProcess
+{
+public:
+    midi::MidiCommunicationError execute() final;
+    bool isSucceeded(int code) override { return code == midi::MidiCommunicationErrorCode::NoError; }
+    juce::String getTitle() override;
+    bool canCancel() override { return cancellable; }
+
+protected:
+    DeviceExchangeProcess(midi::MidiDeviceManager& deviceManagerToUse, const char* titleKey,
+                          const char* statusKey, bool cancellable);
+
+    // The steps after a successful inquiry, on the channel the device answered on.
+    virtual midi::MidiCommunicationError executeSteps(int channel) = 0;
+
+    bool publishesTexts() const { return statusKey != nullptr; }
+
+    midi::MidiDeviceManager& deviceManager;
+
+private:
+    const char* const titleKey;
+    const char* const statusKey;
+    const bool cancellable;
+};
+} // namespace p40716_midi

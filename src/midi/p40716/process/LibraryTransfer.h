@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/p40716/LibraryData.h"
+#include "midi/engine/MidiCommunicationProcess.h"
+
+#include <vector>
+
+namespace midi
+{
+class MidiDeviceManager;
+}
+
+namespace p40716_midi
+{
+// The item loops of the library, selected-program and whole-set processes. Each loop uses
+// one task for all its items, stops before the next item once a cancel is requested, stops
+// at the first failing item, fills or reads the library in place and publishes the progress
+// position / count after each item.
+class LibraryTransfer
+{
+public:
+    LibraryTransfer(midi::MidiCommunicationProcess& process, midi::MidiDeviceManager& deviceManager,
+                    int channel, p40716_data::LibraryData& library);
+
+    static std::vector<int> allProgramNumbers();
+
+    midi::MidiCommunicationError receivePrograms(const std::vector<int>& numbers);
+    midi::MidiCommunicationError writePrograms(const std::vector<int>& numbers);
+    midi::MidiCommunicationError receiveScales();
+    midi::MidiCommunicationError writeScales();
+    midi::MidiCommunicationError receiveOctaves();
+    midi::MidiCommunicationError writeOctaves();
+
+    // Canceled when a cancel was requested, otherwise NoError: the end of a loop process.
+    midi::MidiCommunicationError endResult() const;
+
+private:
+    template <typename Step>
+    midi::MidiCommunicationError forEachItem(int count, Step&& step);
+
+    midi::MidiCommunicationProcess& process;
+    midi::MidiDeviceManager& deviceManager;
+    const int channel;
+    p40716_data::LibraryData& library;
+};
+} // namespace p40716_midi

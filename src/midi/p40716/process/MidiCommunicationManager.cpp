@@ -1,0 +1,130 @@
+#include "midi/p40716/process/MidiCommunicationManager.h"
+
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/engine/HeadlessCommunicationRunner.h"
+#include "midi/p40716/live/AsyncCurrentProgramTransmitter.h"
+#include "midi/p40716/live/AsyncCurrentTuneOctTransmitter.h"
+#include "midi/p40716/live/AsyncCurrentTuneScaleTransmitter.h"
+#include "midi/p40716/process/ReceiveLibraryProcess.h"
+#include "midi/p40716/process/ReceiveSelectedProgramProcess.h"
+#include "midi/p40716/process/ReceiveTuneOctProcess.h"
+#include "midi/p40716/process/ReceiveTuneScaleProcess.h"
+#include "midi/p40716/process/TransmitTuneOctProcess.h"
+#include "midi/p40716/process/TransmitTuneScaleProcess.h"
+#include "midi/p40716/process/WriteLibraryProcess.h"
+#include "midi/p40716/process/WriteSelectedProgramProcess.h"
+
+namespace p40716_midi
+{
+namespace
+{
+// Asks a running live transmitter to end and waits until it has; its pending record is
+// dropped. Its waits end at the request, so this takes milliseconds, not a time-out.
+template <typename Transmitter>
+void stopAndWait(Transmitter& transmitter)
+{
+    if (!transmitter.isThreadRunning())
+        return;
+    transmitter.stop();
+    transmitter.waitForThreadToExit(-1);
+}
+} // namespace
+
+MidiCommunicationManager::MidiCommunicationManager()
+    : MidiCommunicationManager(*midi::MidiDeviceManager::getInstance())
+{
+}
+
+MidiCommunicationManager::MidiCommunicationManager(midi::MidiDeviceManager& deviceManager)
+    : factory(deviceManager), programTransmitter(std::make_unique<AsyncCurrentProgramTransmitter>(factory)),
+      tuneScaleTransmitter(std::make_unique<AsyncCurrentTuneScaleTransmitter>(factory)),
+      tuneOctTransmitter(std::make_unique<AsyncCurrentTuneOctTransmitter>(factory)),
+      headlessRunner(std::make_unique<midi::HeadlessCommunicationRunner>(deviceManager)),
+      runner(headlessRunner.get())
+{
+}
+
+MidiCommunicationManager::~MidiCommunicationManager() = default;
+
+void MidiCommunicationManager::setRunner(midi::MidiCommunicationRunner* newRunner)
+{
+    runner = newRunner != nullptr ? newRunner : headlessRunner.get();
+}
+
+int MidiCommunicationManager::runProcess(midi::MidiCommunicationProcess& process)
+{
+    stopAndWait(*programTransmitter);
+    stopAndWait(*tuneScaleTransmitter);
+    stopAndWait(*tuneOctTransmitter);
+    return runner->runModal(process.getTitle(), process, false);
+}
+
+int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process)
+{
+    communicating = true;
+    const int result = runProcess(*process);
+    process.reset();
+    communicating = false;
+    return result;
+}
+
+int MidiCommunicationManager::receiveLibrary(p40716_data::LibraryData& library)
+{
+    return runDialogExchange(factory.createReceiveLibraryProcess(library));
+}
+
+int MidiCommunicationManager::writeLibrary(p40716_data::LibraryData& library)
+{
+    return runDialogExchange(factory.createWriteLibraryProcess(library));
+}
+
+int MidiCommunicationManager::receiveSelectedPrograms(const std::vector<int>& programNumbers,
+                                                      p40716_data::LibraryData& library)
+{
+    return runDialogExchange(factory.createReceiveSelectedProgramProcess(programNumbers, library));
+}
+
+int MidiCommunicationManager::writeSelectedPrograms(const std::vector<int>& programNumbers,
+                                                    p40716_data::LibraryData& library)
+{
+    return runDialogExchange(factory.createWriteSelectedProgramProcess(programNumbers, library));
+}
+
+int MidiCommunicationManager::receiveTuneScale(int index, p40716_data::TuneScaleData& scale)
+{
+    return runDialogExchange(factory.createReceiveTuneScaleProcess(index, scale));
+}
+
+int MidiCommunicationManager::transmitTuneScale(int index, const p40716_data::TuneScaleData& scale)
+{
+    return runDialogExchange(factory.createTransmitTuneScaleProcess(index, scale));
+}
+
+int MidiCommunicationManager::receiveTuneOct(int index, p40716_data::TuneOctData& octave)
+{
+    return runDialogExchange(factory.createReceiveTuneOctProcess(index, octave));
+}
+
+int MidiCommunicationManager::transmitTuneOct(int index, const p40716_data::TuneOctData& octave)
+{
+    return runDialogExchange(factory.createTransmitTuneOctProcess(index, octave));
+}
+
+void MidiCommunicationManager::transmitCurrentProgramAsync(const p40716_data::ProgramData& program)
+{
+    if (!communicating)
+        programTransmitter->post(program);
+}
+
+void MidiCommunicationManager::transmitCurrentTuneScaleAsync(const p40716_data::TuneScaleData& scale)
+{
+    if (!communicating)
+        tuneScaleTransmitter->post(scale);
+}
+
+void MidiCommunicationManager::transmitCurrentTuneOctAsync(const p40716_data::TuneOctData& octave)
+{
+    if (!communicating)
+        tuneOctTransmitter->post(octave);
+}
+} // namespace p40716_midi

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/p40716/TuneOctData.h"
+#include "midi/p40716/process/MidiCommunicationTask.h"
+
+namespace p40716_midi
+{
+// Receives one user octave (request 0x15); a dump carrying any index is taken.
+class TuneOctDataReceiver : public MidiCommunicationTask
+{
+public:
+    static constexpr int timeoutMs = 5000;
+
+    using MidiCommunicationTask::MidiCommunicationTask;
+
+    // On success the record holds the received data.
+    midi::MidiCommunicationError receive(int index);
+    const p40716_data::TuneOctData& getRecord() const { return record; }
+
+private:
+    p40716_data::TuneOctData record;
+};
+} // namespace p40716_midi

@@ -1,0 +1,12 @@
+#include "midi/p40716/process/TuneScaleDataTransmitter.h"
+
+namespace p40716_midi
+{
+midi::MidiCommunicationError TuneScaleDataTransmitter::transmit(int index,
+                                                                const p40716_data::TuneScaleData& scale)
+{
+    AnalyzedInformation reply;
+    return exchange(generator().createTuneScaleDump(index, scale), Ack,
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+}
+} // namespace p40716_midi
