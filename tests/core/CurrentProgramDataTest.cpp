@@ -138,3 +138,17 @@ TEST_F(CurrentProgramDataTest, undoManagerChangesRefreshOnlyALibraryProgram)
     testsupport::pumpMessages();
     EXPECT_EQ(0, observer.calls) << "a preset program is not touched by library edits";
 }
+
+TEST(CurrentProgramDataStart, aSingleSelectedProgramBecomesCurrentAtCreation)
+{
+    // ctest runs every test in its own process, where the current program is created here; in
+    // a whole-binary run an earlier test has created it already.
+    if (CurrentProgramData::hasInstance())
+        GTEST_SKIP() << "current program already created by an earlier test";
+    ui::SelectedProgramStatus::getInstance()->setSelected({42});
+    auto* current = CurrentProgramData::getInstance();
+    EXPECT_EQ(CurrentProgramData::libraryProgram, current->getSource());
+    EXPECT_EQ(42, current->getProgramIndex());
+    EXPECT_EQ(-1, current->getPresetIndex());
+    testsupport::resetApplicationState();
+}
