@@ -41,9 +41,9 @@ const char* transactionName(ProgramWrite kind)
     return transaction::dragCopy;
 }
 
-bool performOne(const char* transactionName, juce::UndoableAction* action)
+bool performOne(const char* name, juce::UndoableAction* action)
 {
-    return beginTransaction(transactionName).perform(action);
+    return beginTransaction(name).perform(action);
 }
 } // namespace
 

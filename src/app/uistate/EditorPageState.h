@@ -6,7 +6,8 @@ namespace ui
 // being edited to the device only while it is false.
 inline bool programListPageShown = true;
 
-// The tuning editor's process-wide selection, read by the tuning models and commands.
+// The tuning editor's process-wide selection, read by the tuning commands and dialogs and
+// the note monitor; the tuning models are told the index when a target is chosen.
 struct TuningEditorState
 {
     // 0...5: user octave 1...6; 6...11: user scale 1...6.
