@@ -21,7 +21,9 @@ struct SerializedSection
 class SerializedSectionDataReader
 {
 public:
+    // Reads over the source's bytes without copying them, so the source must outlive read().
     explicit SerializedSectionDataReader(const SerializedData& source);
+    SerializedSectionDataReader(SerializedData&&) = delete;
 
     // False when the container is truncated or malformed; the sections are then incomplete.
     bool read();
