@@ -175,8 +175,10 @@ TEST(FactoryPresetArchive, BuiltInArchiveHoldsTheGeneratedPreset)
 {
     const auto output = juce::SystemStats::getEnvironmentVariable("QRVL_WRITE_FACTORY_PRESETS", {});
     if (output.isNotEmpty())
+    {
         ASSERT_EQ(
             p40716_file::PresetFileWriter(testsupport::generateFactoryPreset()).write(juce::File(output)), 0);
+    }
 
     p40716_data::PresetData builtIn;
     ASSERT_EQ(p40716_file::PresetFileReader(builtIn).readBytes(PresetFileManager::factoryPresetArchive()), 0);
