@@ -20,13 +20,29 @@ void PrintTo(const NamedFontCase& row, std::ostream* out)
 {
     *out << row.name;
 }
+
+int inkedPixels(const juce::Font& font)
+{
+    juce::Image image(juce::Image::ARGB, 200, 40, true);
+    {
+        juce::Graphics g(image);
+        g.setColour(juce::Colours::black);
+        g.setFont(font);
+        g.drawText("Program 01", 0, 0, 200, 40, juce::Justification::centredLeft);
+    }
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += image.getPixelAt(x, y).getAlpha() > 0 ? 1 : 0;
+    return count;
+}
 } // namespace
 
 class NamedFont : public testing::TestWithParam<NamedFontCase>
 {
 };
 
-TEST_P(NamedFont, IsRegisteredPlainWithItsFamilyAndHeight)
+TEST_P(NamedFont, IsRegisteredPlainWithItsFamilyAndHeightAndDraws)
 {
     ui::FontLibrary fonts;
     p40716_ui::registerNamedFonts(UiLanguage::english, fonts);
@@ -40,6 +56,8 @@ TEST_P(NamedFont, IsRegisteredPlainWithItsFamilyAndHeight)
     EXPECT_EQ(font.getTypefaceName(), family);
     EXPECT_FLOAT_EQ(font.getHeight(), GetParam().height);
     EXPECT_EQ(font.getStyleFlags(), juce::Font::plain);
+    // Families such as "Arial" may be missing (on Linux usually are): the framework substitutes.
+    EXPECT_GT(inkedPixels(font), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NamedFont,
@@ -86,8 +104,8 @@ class DefaultFont : public testing::Test
 protected:
     void TearDown() override
     {
-        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName(
-            juce::Font::getDefaultSansSerifFontName());
+        // Empty is the framework's own setting: the platform's family.
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName({});
     }
 };
 
