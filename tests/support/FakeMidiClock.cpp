@@ -8,7 +8,19 @@ namespace
 {
 // A test that forgets to move the clock fails instead of hanging.
 constexpr int realSafetyTimeoutMs = 10000;
+
+// How often any fake clock has moved, and the count each thread saw when it last read the
+// time: a thread that read the time before a move and only then starts waiting must not
+// sleep through that move.
+std::atomic<juce::uint64> moves{0};
+thread_local juce::uint64 movesSeen = 0;
 } // namespace
+
+juce::uint32 FakeMidiClock::getMillisecondCounter()
+{
+    movesSeen = moves.load();
+    return now.load();
+}
 
 bool FakeMidiClock::waitForEvent(juce::WaitableEvent& event, int milliseconds)
 {
@@ -25,6 +37,8 @@ bool FakeMidiClock::waitForEvent(juce::WaitableEvent& event, int milliseconds)
 
     {
         const juce::ScopedLock sl(lock);
+        if (movesSeen != moves.load())
+            return true;
         waiters.push_back(&event);
     }
     waiterArrived.signal();
@@ -44,6 +58,7 @@ void FakeMidiClock::advance(juce::uint32 milliseconds)
 {
     const juce::ScopedLock sl(lock);
     now.fetch_add(milliseconds);
+    moves.fetch_add(1);
     // Woken waiters leave the list here, so waitForWaiter() afterwards sees only a waiter
     // that has re-checked the new time and waits again.
     for (auto* waiter : waiters)

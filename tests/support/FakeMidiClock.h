@@ -15,7 +15,7 @@ class FakeMidiClock : public midi::MidiClock
 public:
     explicit FakeMidiClock(juce::uint32 startTime = 1000) : now(startTime) {}
 
-    juce::uint32 getMillisecondCounter() override { return now.load(); }
+    juce::uint32 getMillisecondCounter() override;
     bool waitForEvent(juce::WaitableEvent& event, int milliseconds) override;
     void sleep(int milliseconds) override { advance(static_cast<juce::uint32>(juce::jmax(0, milliseconds))); }
 
