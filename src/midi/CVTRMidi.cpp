@@ -230,10 +230,13 @@ void CVTRMidi::removeAllListeners()
 template <typename Callback>
 void CVTRMidi::forEachListener(Callback&& callback)
 {
-    // A listener may remove itself during its callback; the index is checked every time.
+    // A listener may remove itself or another during its callback: the others are still
+    // called, each once, and a removed one no more.
     const juce::ScopedLock scope(gate->lock);
-    for (int i = 0; i < listeners.size(); ++i)
-        callback(*listeners.getUnchecked(i));
+    const auto snapshot = listeners;
+    for (auto* listener : snapshot)
+        if (listeners.contains(listener))
+            callback(*listener);
 }
 
 void CVTRMidi::packetReceived(const juce::uint8* data, int length)
