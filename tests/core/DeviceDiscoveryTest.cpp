@@ -7,6 +7,7 @@
 #include "midi/virtual/VirtualMidiService.h"
 #include "support/FakeMidiClock.h"
 #include "support/InlineScheduler.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -186,9 +187,8 @@ TEST_F(DeviceDiscovery, OfTwoSynthesizersTheFirstToAnswerIsChosen)
 
     m.startDeviceScan();
     // The late reply arrives after the first one, while the search's ports are still open.
-    for (int i = 0; i < 5000 && scheduler.getNumPending() == 0; ++i)
-        juce::Thread::yield();
-    ASSERT_EQ(scheduler.getNumPending(), 1) << "the slow device did not get its request";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return m.getScanner().isFound(); }));
+    ASSERT_EQ(scheduler.getNumPending(), 1) << "the slow device's reply";
     scheduler.advanceBy(1000);
     for (int i = 0; i < 500 && listener.scans == 0; ++i)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
