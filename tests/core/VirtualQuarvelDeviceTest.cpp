@@ -392,3 +392,39 @@ TEST(VirtualQuarvelDeviceRealTime, AnswersOnTheSchedulerThread)
     rig.midi->removeListener(&queueing);
 }
 } // namespace
+
+namespace
+{
+// Exchanges and live transmitters send from several threads at once.
+TEST(VirtualQuarvelDeviceRealTime, AnswersRequestsFromSeveralThreadsWhole)
+{
+    midi::RealTimeScheduler scheduler;
+    testsupport::VirtualDeviceRig rig(scheduler);
+    constexpr int kPerThread = 50;
+    auto sendRequests = [&rig]
+    {
+        const SysExGenerator generator(0, kFamily);
+        for (int i = 0; i < kPerThread; ++i)
+            rig.send(generator.createProgramDumpRequest(i));
+    };
+    std::thread first(sendRequests), second(sendRequests);
+    first.join();
+    second.join();
+
+    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+    while (rig.listener.getSysExMessages().size() < 2 * kPerThread &&
+           juce::Time::getMillisecondCounter() < deadline)
+        juce::Thread::sleep(1);
+    const auto replies = rig.listener.getSysExMessages();
+    ASSERT_EQ(replies.size(), 2u * kPerThread);
+    std::vector<int> counts(kPerThread, 0);
+    for (const auto& reply : replies)
+    {
+        const auto information =
+            MidiMessageAnalyzer(kFamily).analyze(reply.data(), static_cast<int>(reply.size()));
+        ASSERT_EQ(information.kind, ProgramDump);
+        ++counts[static_cast<size_t>(information.number)];
+    }
+    EXPECT_EQ(counts, std::vector<int>(kPerThread, 2));
+}
+} // namespace
