@@ -1,4 +1,6 @@
 #include "data/p40716/ProgramData.h"
+#include "data/p40716/ProgramName.h"
+#include "data/p40716/ProgramTuning.h"
 
 #include <gtest/gtest.h>
 
@@ -251,4 +253,25 @@ TEST(ProgramData, CopyAndAssignTakeImageAndInformation)
     information.setComment("other");
     target.setInformation(information);
     EXPECT_NE(target, source);
+}
+
+TEST(ProgramValueClasses, CarryATypedNameAndADialogTuningToTheProgram)
+{
+    p40716_data::ProgramName name("A name typed much too long");
+    p40716_data::ProgramTuning tuning(27);
+    const auto copiedName = name;
+    const auto copiedTuning = tuning;
+
+    ProgramData program;
+    program.setName(copiedName.getText());
+    program.setProgramTuningIndex(copiedTuning.getIndex());
+
+    EXPECT_EQ(program.getName(), "A name typed");
+    EXPECT_EQ(program.getScaleSet(), 135);
+    EXPECT_EQ(p40716_data::ProgramTuning(program.getProgramTuningIndex()).getIndex(), 27);
+
+    name.clear();
+    tuning.clear();
+    EXPECT_TRUE(name.getText().isEmpty());
+    EXPECT_EQ(tuning.getIndex(), 0);
 }

@@ -51,7 +51,15 @@ class ProgrammerCommentInformationTest : public testing::Test
 };
 
 using InformationKinds = testing::Types<ProgramInformation, TuneScaleInformation, TuneOctInformation>;
-TYPED_TEST_SUITE(ProgrammerCommentInformationTest, InformationKinds);
+struct InformationKindName
+{
+    template <typename Information>
+    static std::string GetName(int)
+    {
+        return RootName<Information>::value;
+    }
+};
+TYPED_TEST_SUITE(ProgrammerCommentInformationTest, InformationKinds, InformationKindName);
 
 TYPED_TEST(ProgrammerCommentInformationTest, StartsEmptyAndClearsToEmpty)
 {

@@ -5,6 +5,7 @@
 #include "data/p40716/TuneOctData.h"
 #include "data/p40716/TuneScaleData.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TuneKindName.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ class TuneSerialization : public testing::Test
 };
 
 using TuneKinds = testing::Types<TuneScaleData, TuneOctData>;
-TYPED_TEST_SUITE(TuneSerialization, TuneKinds);
+TYPED_TEST_SUITE(TuneSerialization, TuneKinds, testsupport::TuneKindName);
 
 namespace
 {

@@ -1,6 +1,8 @@
 #include "data/p40716/TuneOctData.h"
 #include "data/p40716/TuneScaleData.h"
 
+#include "support/TuneKindName.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -16,7 +18,7 @@ class TuneDataTest : public testing::Test
 };
 
 using TuneKinds = testing::Types<TuneScaleData, TuneOctData>;
-TYPED_TEST_SUITE(TuneDataTest, TuneKinds);
+TYPED_TEST_SUITE(TuneDataTest, TuneKinds, testsupport::TuneKindName);
 
 namespace
 {

@@ -29,10 +29,10 @@ public:
     {
         static const Notes initial = []
         {
-            Notes notes{};
+            Notes equalTemperament{};
             for (int key = 0; key < NumKeys; ++key)
-                notes[static_cast<size_t>(key * bytesPerKey)] = static_cast<juce::uint8>(key);
-            return notes;
+                equalTemperament[static_cast<size_t>(key * bytesPerKey)] = static_cast<juce::uint8>(key);
+            return equalTemperament;
         }();
         return initial;
     }
