@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a while.
+# Builds the fuzz targets (in the instrumented tree) and runs each for a while.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 30)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
-build_dir="$here/build/fuzz"
+build_dir="$here/build/sanitize"
 
-CC=clang CXX=clang++ bash "$here/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQRVL_FUZZ=ON -DQRVL_BUILD_GUI=OFF -DQRVL_BUILD_TESTS=OFF
+bash "$here/scripts/sanitize-build.sh"
 
 shopt -s nullglob
 for source in "$here"/fuzz/*.cpp; do

@@ -14,8 +14,7 @@ bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug
    ctest --output-on-failure -j "$jobs")
 
 echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-bash "$here/scripts/build.sh" "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
-  -DQRVL_SANITIZE=ON -DQRVL_BUILD_GUI=OFF
+bash "$here/scripts/sanitize-build.sh"
 (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -L core)
 
