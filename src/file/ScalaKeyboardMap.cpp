@@ -113,7 +113,7 @@ bool ScalaKeyboardMap::parse(const juce::MemoryBlock& text, const juce::String& 
     read.middleNote = (juce::uint8)(middle & 0xFF);
 
     // Every map position must have a place: larger maps are refused rather than cut short.
-    if (read.mapSize > maxMapSize)
+    if (read.mapSize < 0 || read.mapSize > maxMapSize)
         return false;
     for (int position = 0; position < read.mapSize; ++position)
     {

@@ -62,7 +62,8 @@ bool ScalaTextCursor::readWholeNumber(int& value, bool allowMinus)
             continue;
         if (byte >= '0' && byte <= '9')
         {
-            number = number >= saturation ? saturation : number * 10 + (byte - '0');
+            const auto digit = byte - '0';
+            number = number > (saturation - digit) / 10 ? saturation : number * 10 + digit;
             hasDigit = true;
             continue;
         }
