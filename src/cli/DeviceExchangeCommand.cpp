@@ -1,0 +1,123 @@
+#include "cli/DeviceExchangeCommand.h"
+
+#include "app/text/LocalizedText.h"
+#include "cli/DeviceConnection.h"
+#include "cli/ExchangeRunner.h"
+#include "cli/ExitStatus.h"
+#include "cli/Failures.h"
+#include "cli/FileKind.h"
+#include "cli/ProgramNumber.h"
+#include "file/FileErrorCodes.h"
+#include "midi/engine/MidiCommunicationProcess.h"
+#include "midi/p40716/process/MidiCommunicationProcessFactory.h"
+
+namespace cli
+{
+namespace
+{
+namespace Code = midi::MidiCommunicationErrorCode;
+
+// The file behind --virtual-device=STATE; none without a state.
+juce::File stateFileOf(const Arguments& arguments)
+{
+    const auto state = arguments.getValue("--virtual-device");
+    return state.isEmpty() ? juce::File() : fileFromArgument(state);
+}
+
+// The ports, the exchange and its result, with the texts to report for a failure.
+struct Outcome
+{
+    midi::MidiCommunicationError code = Code::NoError;
+    juce::String detail;
+};
+
+Outcome runOn(DeviceConnection& connection, const Arguments& arguments, Console& console,
+              const std::function<std::unique_ptr<midi::MidiCommunicationProcess>(
+                  const p40716_midi::MidiCommunicationProcessFactory&)>& makeProcess)
+{
+    if (!connection.choosePorts(arguments.getValue("--in"), arguments.getValue("--out")))
+        return {Code::FailedToOpenDialog, localizedText("ConnectionErrorNotFoundquarvel")};
+
+    const p40716_midi::MidiCommunicationProcessFactory factory(connection.getDeviceManager());
+    const auto process = makeProcess(factory);
+    const auto code = ExchangeRunner(connection.getDeviceManager(), console).run(*process);
+    if (code == Code::FailedToOpenDialog)
+        return {code, localizedText("ConnectionErrorFailedToOpenPort")};
+    return {code, midi::getErrorDetailText(code)};
+}
+} // namespace
+
+std::vector<OptionSpec> DeviceExchangeCommand::getOptions() const
+{
+    return {{"--program", OptionValue::Required},
+            {"--virtual-device", OptionValue::Optional},
+            {"--virtual-fault", OptionValue::Required},
+            {"--in", OptionValue::Required},
+            {"--out", OptionValue::Required}};
+}
+
+juce::String DeviceExchangeCommand::getDeviceOptionsHelp()
+{
+    return "  --virtual-device        talk to the built-in virtual quarvel instead of a MIDI port\n"
+           "  --virtual-device=STATE  the same, with the virtual quarvel's memory kept in the library\n"
+           "                          file STATE (.qrvllib): loaded at the start when it exists, and\n"
+           "                          saved back (programs and tunings; no texts) when the command ends\n"
+           "  --virtual-fault=KIND    make the virtual quarvel misbehave, to see how failures look:\n"
+           "                          silent, other-device, nak, broken, write-protect\n"
+           "  --in NAME --out NAME    the MIDI input and output to use, as 'qrvl device ports' lists\n"
+           "                          them; without them the device search finds the quarvel\n"
+           "\n"
+           "A progress bar is drawn on standard error when it is a terminal; Ctrl-C cancels the\n"
+           "exchange before its next step. A failure prints 'error N:' with the title of the\n"
+           "communication error and its detail on the next line; exit status 1.\n";
+}
+
+juce::String DeviceExchangeCommand::checkDeviceOptions(const Arguments& arguments) const
+{
+    if (arguments.has("--in") != arguments.has("--out"))
+        return "--in and --out go together";
+    if (arguments.has("--virtual-fault"))
+    {
+        if (!arguments.has("--virtual-device"))
+            return "--virtual-fault needs --virtual-device";
+        if (!VirtualQuarvel::faultNames().contains(arguments.getValue("--virtual-fault")))
+            return "--virtual-fault takes one of: " + VirtualQuarvel::faultNames().joinIntoString(", ");
+    }
+    if (stateFileOf(arguments) != juce::File() && fileKindOf(stateFileOf(arguments)) != FileKind::Library)
+        return "the state of the virtual device is a .qrvllib file";
+    if (arguments.has("--program") && programIndexOf(arguments.getValue("--program")) < 0)
+        return "--program takes a number from 1 to 100";
+    return {};
+}
+
+int DeviceExchangeCommand::exchange(const Arguments& arguments, Console& console,
+                                    const ProcessMaker& makeProcess) const
+{
+    DeviceConnection connection(arguments.has("--virtual-device"));
+    const auto state = stateFileOf(arguments);
+    auto* quarvel = connection.getVirtualQuarvel();
+    if (quarvel != nullptr)
+    {
+        if (arguments.has("--virtual-fault"))
+            quarvel->applyFault(arguments.getValue("--virtual-fault"));
+        if (state != juce::File())
+        {
+            const int readCode = quarvel->load(state);
+            if (readCode != file::ReadErrorNoError)
+                return failRead(console, readCode);
+        }
+    }
+
+    const auto outcome = runOn(connection, arguments, console, makeProcess);
+
+    if (quarvel != nullptr && state != juce::File())
+    {
+        const int writeCode = quarvel->save(state);
+        if (writeCode != file::WriteErrorNoError)
+            return failWrite(console, writeCode);
+    }
+    if (outcome.code != Code::NoError)
+        return console.fail(outcome.code, midi::getErrorTitleText(outcome.code), outcome.detail);
+    return ExitSuccess;
+}
+} // namespace cli

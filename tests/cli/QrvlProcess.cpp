@@ -1,0 +1,71 @@
+#include "QrvlProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace clitest
+{
+namespace
+{
+std::string readText(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    return bytes.toString().toStdString();
+}
+} // namespace
+
+QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input)
+{
+    const auto inFile = folder.getChildFile(".qrvl_stdin");
+    const auto outFile = folder.getChildFile(".qrvl_stdout");
+    const auto errFile = folder.getChildFile(".qrvl_stderr");
+    inFile.replaceWithData(input.data(), input.size());
+
+    std::vector<std::string> words{QRVL_CLI_PATH};
+    for (const auto& argument : arguments)
+        words.push_back(argument.toStdString());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> variables{"HOME=" + folder.getFullPathName().toStdString()};
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::string(*variable).rfind("HOME=", 0) != 0)
+            variables.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (auto& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.getFullPathName().toRawUTF8());
+    // An empty input is no file at all to the framework, which deletes a file written empty.
+    posix_spawn_file_actions_addopen(
+        &actions, 0, input.empty() ? "/dev/null" : inFile.getFullPathName().toRawUTF8(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.getFullPathName().toRawUTF8(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.getFullPathName().toRawUTF8(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    QrvlRun run;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child)
+            // A signal shows as the shell shows it.
+            run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readText(outFile);
+    run.err = readText(errFile);
+    return run;
+}
+} // namespace clitest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+namespace clitest
+{
+// What one run of the tool left behind.
+struct QrvlRun
+{
+    // -1 when the tool could not be started; 128 + N when signal N ended it.
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built qrvl binary with the given arguments in `folder` (relative paths in the
+// arguments point there), with `input` on its standard input and HOME set to the folder, so
+// that nothing reaches the real home folder. Waits for it to end.
+QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input = {});
+} // namespace clitest
