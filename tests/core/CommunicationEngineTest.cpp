@@ -390,4 +390,44 @@ TEST_F(DeviceInquiryTest, RefusesADeviceWhenTheManagerServesAnotherFamily)
 
     EXPECT_EQ(inquiry.inquire(), Code::TargetDevice);
 }
+
+// ---------------------------------------------------------------------------------------
+// The headless runner, as the dialog: ports first, then the thread.
+
+class HeadlessRunner : public testing::Test
+{
+protected:
+    HeadlessRunner() { clock.setAutoAdvance(0); }
+
+    testsupport::InlineScheduler scheduler;
+    testsupport::FakeMidiClock clock;
+    testsupport::ExchangeRig rig{scheduler, clock};
+    bool executed = false;
+    ScriptedProcess process{[this](auto&)
+                            {
+                                executed = true;
+                                return 0;
+                            }};
+};
+
+TEST_F(HeadlessRunner, RunsTheProcessOnceThePortsAreOpen)
+{
+    EXPECT_EQ(rig.runner->runModal("Title", process, false), 0);
+    EXPECT_TRUE(executed);
+    EXPECT_TRUE(rig.deviceManager->arePortsOpen());
+}
+
+TEST_F(HeadlessRunner, WhenThePortsDoNotOpenTheProcessNeverRuns)
+{
+    rig.deviceManager->setInputPortName("Not there");
+
+    EXPECT_EQ(rig.runner->runModal("Title", process, false), 1);
+    EXPECT_FALSE(executed);
+}
+
+TEST_F(HeadlessRunner, AFailedProcessGivesOne)
+{
+    ScriptedProcess failing([](auto&) { return Code::Timeout; });
+    EXPECT_EQ(rig.runner->runModal("Title", failing, false), 1);
+}
 } // namespace
