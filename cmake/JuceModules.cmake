@@ -34,6 +34,8 @@ qrvl_add_juce_library(qrvl_juce_core
   juce::juce_core juce::juce_data_structures juce::juce_events
   juce::juce_audio_basics juce::juce_audio_devices)
 
-qrvl_add_juce_library(qrvl_juce_gui
-  juce::juce_graphics juce::juce_gui_basics)
-target_link_libraries(qrvl_juce_gui PUBLIC qrvl_juce_core juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+if(QRVL_BUILD_GUI)
+  qrvl_add_juce_library(qrvl_juce_gui
+    juce::juce_graphics juce::juce_gui_basics)
+  target_link_libraries(qrvl_juce_gui PUBLIC qrvl_juce_core juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
