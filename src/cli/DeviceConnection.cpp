@@ -26,11 +26,6 @@ DeviceConnection::DeviceConnection(bool useVirtualDevice)
     deviceManager->setFamilyCode(p40716_midi::sysex::kFamilyCode);
 }
 
-DeviceConnection::~DeviceConnection()
-{
-    deviceManager.reset();
-}
-
 midi::MidiService& DeviceConnection::getService()
 {
     return virtualQuarvel != nullptr ? virtualQuarvel->getService() : *platformService;

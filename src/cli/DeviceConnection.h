@@ -14,7 +14,6 @@ class DeviceConnection
 {
 public:
     explicit DeviceConnection(bool useVirtualDevice);
-    ~DeviceConnection();
 
     // Null unless the virtual device is used.
     VirtualQuarvel* getVirtualQuarvel() { return virtualQuarvel.get(); }

@@ -23,17 +23,17 @@ juce::File stateFileOf(const Arguments& arguments)
     const auto state = arguments.getValue("--virtual-device");
     return state.isEmpty() ? juce::File() : fileFromArgument(state);
 }
+} // namespace
 
-// The ports, the exchange and its result, with the texts to report for a failure.
-struct Outcome
+struct DeviceExchangeCommand::Outcome
 {
     midi::MidiCommunicationError code = Code::NoError;
     juce::String detail;
 };
 
-Outcome runOn(DeviceConnection& connection, const Arguments& arguments, Console& console,
-              const std::function<std::unique_ptr<midi::MidiCommunicationProcess>(
-                  const p40716_midi::MidiCommunicationProcessFactory&)>& makeProcess)
+DeviceExchangeCommand::Outcome DeviceExchangeCommand::runOn(DeviceConnection& connection,
+                                                            const Arguments& arguments, Console& console,
+                                                            const ProcessMaker& makeProcess)
 {
     if (!connection.choosePorts(arguments.getValue("--in"), arguments.getValue("--out")))
         return {Code::FailedToOpenDialog, localizedText("ConnectionErrorNotFoundquarvel")};
@@ -45,7 +45,6 @@ Outcome runOn(DeviceConnection& connection, const Arguments& arguments, Console&
         return {code, localizedText("ConnectionErrorFailedToOpenPort")};
     return {code, midi::getErrorDetailText(code)};
 }
-} // namespace
 
 std::vector<OptionSpec> DeviceExchangeCommand::getOptions() const
 {

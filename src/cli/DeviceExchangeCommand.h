@@ -17,6 +17,8 @@ class MidiCommunicationProcessFactory;
 
 namespace cli
 {
+class DeviceConnection;
+
 // What `device receive` and `device write` share: the options that choose the device, and
 // one exchange with it through a communication process, without a dialog.
 class DeviceExchangeCommand : public Command
@@ -37,5 +39,11 @@ protected:
     // Runs the process that makeProcess builds on the chosen device and reports a failure.
     // The virtual device's state is loaded before and saved after, whatever the outcome.
     int exchange(const Arguments& arguments, Console& console, const ProcessMaker& makeProcess) const;
+
+private:
+    // The ports, the exchange and its result, with the detail text to report for a failure.
+    struct Outcome;
+    static Outcome runOn(DeviceConnection& connection, const Arguments& arguments, Console& console,
+                         const ProcessMaker& makeProcess);
 };
 } // namespace cli

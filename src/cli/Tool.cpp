@@ -117,10 +117,7 @@ juce::String Tool::getUsage(const juce::String& group) const
     if (group.isEmpty())
         usage << "\nThe quarvel Sound Librarian on the command line: reads and converts its files, imports\n"
                  "and exports Scala tunings, and receives from and writes to the quarvel over MIDI.\n";
-    usage << "\nRun 'qrvl COMMAND --help' for the details of a command, for example\n"
-             "'qrvl "
-          << (group.isEmpty() ? juce::String("info") : group + (group == "tuning" ? " import" : " receive"))
-          << " --help'.\n"
+    usage << "\nRun 'qrvl COMMAND --help' for the details of a command.\n"
              "Exit status: 0 success, 1 failure (\"error N: text\" on standard error), 2 wrong usage.\n";
     return usage;
 }

@@ -31,11 +31,6 @@ VirtualQuarvel::VirtualQuarvel()
     device = std::make_unique<p40716_midi::VirtualQuarvelDevice>(scheduler, source, destination);
 }
 
-VirtualQuarvel::~VirtualQuarvel()
-{
-    device.reset();
-}
-
 int VirtualQuarvel::load(const juce::File& state)
 {
     if (!state.exists())

@@ -18,7 +18,6 @@ public:
     static constexpr const char* outputName = "virtual quarvel - MIDI IN";
 
     VirtualQuarvel();
-    ~VirtualQuarvel();
 
     midi::MidiService& getService() { return service; }
 
@@ -36,6 +35,7 @@ public:
 private:
     midi::RealTimeScheduler scheduler;
     midi::VirtualMidiService service;
+    // Declared last: it goes before the ports and the scheduler it uses.
     std::unique_ptr<p40716_midi::VirtualQuarvelDevice> device;
 };
 } // namespace cli

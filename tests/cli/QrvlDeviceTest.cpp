@@ -113,6 +113,18 @@ TEST_F(QrvlDevice, TheStateStartsTheDeviceAndKeepsWhatAProgramWriteChanged)
     EXPECT_EQ(one.getImage(), testsupport::distinctProgram(5).getImage());
 }
 
+TEST_F(QrvlDevice, CtrlCCancelsTheExchangeAndStillSavesTheState)
+{
+    // The silent device keeps the exchange waiting for its 3-second inquiry time-out.
+    const auto run = runQrvl(
+        {"device", "receive", "out.qrvllib", "--virtual-device=state.qrvllib", "--virtual-fault=silent"},
+        dir(), {}, 1500);
+    EXPECT_EQ(run.exitStatus, 1) << run.err;
+    EXPECT_NE(run.err.find("error 1: Canceled.\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(dir().getChildFile("out.qrvllib").exists());
+    EXPECT_TRUE(dir().getChildFile("state.qrvllib").existsAsFile());
+}
+
 TEST_F(QrvlDevice, AFailedWriteLeavesTheStateAsTheDeviceHasIt)
 {
     ASSERT_TRUE(dir().getChildFile("lib.qrvllib").copyFileTo(dir().getChildFile("state.qrvllib")));

@@ -1,5 +1,6 @@
 #include "QrvlProcess.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,7 +20,8 @@ std::string readText(const juce::File& file)
 }
 } // namespace
 
-QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input)
+QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input,
+                int interruptAfterMs)
 {
     const auto inFile = folder.getChildFile(".qrvl_stdin");
     const auto outFile = folder.getChildFile(".qrvl_stdout");
@@ -58,6 +60,11 @@ QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, co
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
     {
+        if (interruptAfterMs >= 0)
+        {
+            juce::Thread::sleep(interruptAfterMs);
+            kill(child, SIGINT);
+        }
         int status = 0;
         if (waitpid(child, &status, 0) == child)
             // A signal shows as the shell shows it.

@@ -17,6 +17,8 @@ struct QrvlRun
 
 // Runs the built qrvl binary with the given arguments in `folder` (relative paths in the
 // arguments point there), with `input` on its standard input and HOME set to the folder, so
-// that nothing reaches the real home folder. Waits for it to end.
-QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input = {});
+// that nothing reaches the real home folder. Waits for it to end; with interruptAfterMs it
+// first sends it SIGINT (Ctrl-C) after that many milliseconds.
+QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input = {},
+                int interruptAfterMs = -1);
 } // namespace clitest
