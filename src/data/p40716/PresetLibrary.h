@@ -35,6 +35,6 @@ public:
 
 private:
     std::vector<PresetData> presets;
-    const PresetData sparePreset;
+    const PresetData sparePreset{};
 };
 } // namespace p40716_data
