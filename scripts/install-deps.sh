@@ -10,7 +10,7 @@ packages=(
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang libclang-rt-14-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils unzip python3
   fontconfig fonts-dejavu-core fonts-ipafont-gothic
 )
 
