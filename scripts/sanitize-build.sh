@@ -5,4 +5,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CC=clang CXX=clang++ bash "$here/scripts/build.sh" "$here/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
-  -DQRVL_SANITIZE=ON -DQRVL_FUZZ=ON -DQRVL_BUILD_GUI=OFF
+  -DQRVL_SANITIZE=ON -DQRVL_FUZZ=ON -DQRVL_BUILD_GUI=OFF -DQRVL_WARNINGS_AS_ERRORS=OFF

@@ -18,9 +18,9 @@ public:
         port.reset();
     }
 
-    bool open(MidiClient& client)
+    bool open(MidiClient& midiClient)
     {
-        port = client.createInputPort("MidiDeviceScannerIn", *this);
+        port = midiClient.createInputPort("MidiDeviceScannerIn", *this);
         return port != nullptr && port->connectSource(index);
     }
 
