@@ -4,16 +4,16 @@ namespace cli
 {
 namespace
 {
-const OptionSpec* findSpec(const std::vector<OptionSpec>& specs, const juce::String& name)
+const OptionSpec* findOption(const std::vector<OptionSpec>& knownOptions, const juce::String& name)
 {
-    for (const auto& spec : specs)
-        if (name == spec.name)
-            return &spec;
+    for (const auto& known : knownOptions)
+        if (name == known.name)
+            return &known;
     return nullptr;
 }
 } // namespace
 
-bool Arguments::parse(const juce::StringArray& words, const std::vector<OptionSpec>& specs)
+bool Arguments::parse(const juce::StringArray& words, const std::vector<OptionSpec>& knownOptions)
 {
     bool optionsEnded = false;
     for (int index = 0; index < words.size(); ++index)
@@ -23,19 +23,19 @@ bool Arguments::parse(const juce::StringArray& words, const std::vector<OptionSp
             positionals.add(word);
         else if (word == "--")
             optionsEnded = true;
-        else if (!takeOption(word, words, index, specs))
+        else if (!takeOption(word, words, index, knownOptions))
             return false;
     }
     return true;
 }
 
 bool Arguments::takeOption(const juce::String& word, const juce::StringArray& words, int& index,
-                           const std::vector<OptionSpec>& specs)
+                           const std::vector<OptionSpec>& knownOptions)
 {
     const bool hasInlineValue = word.contains("=");
     const auto name = hasInlineValue ? word.upToFirstOccurrenceOf("=", false, false) : word;
-    const auto* spec = findSpec(specs, name);
-    if (spec == nullptr)
+    const auto* known = findOption(knownOptions, name);
+    if (known == nullptr)
     {
         problem = "unknown option '" + name + "'";
         return false;
@@ -49,14 +49,14 @@ bool Arguments::takeOption(const juce::String& word, const juce::StringArray& wo
     juce::String value;
     if (hasInlineValue)
     {
-        if (spec->value == OptionValue::None)
+        if (known->value == OptionValue::None)
         {
             problem = "option '" + name + "' takes no value";
             return false;
         }
         value = word.fromFirstOccurrenceOf("=", false, false);
     }
-    else if (spec->value == OptionValue::Required)
+    else if (known->value == OptionValue::Required)
     {
         if (index + 1 >= words.size())
         {
@@ -65,7 +65,7 @@ bool Arguments::takeOption(const juce::String& word, const juce::StringArray& wo
         }
         value = words[++index];
     }
-    if (spec->value == OptionValue::Required && value.isEmpty())
+    if (known->value == OptionValue::Required && value.isEmpty())
     {
         problem = "option '" + name + "' needs a value";
         return false;

@@ -27,7 +27,7 @@ class Arguments
 public:
     // False, with the problem in getProblem, for an unknown option, a missing or unexpected
     // value, or an option given twice.
-    bool parse(const juce::StringArray& words, const std::vector<OptionSpec>& specs);
+    bool parse(const juce::StringArray& words, const std::vector<OptionSpec>& knownOptions);
 
     const juce::String& getProblem() const { return problem; }
     const juce::StringArray& getPositionals() const { return positionals; }
@@ -37,7 +37,7 @@ public:
 
 private:
     bool takeOption(const juce::String& word, const juce::StringArray& words, int& index,
-                    const std::vector<OptionSpec>& specs);
+                    const std::vector<OptionSpec>& knownOptions);
 
     juce::StringArray positionals;
     std::map<juce::String, juce::String> options;
