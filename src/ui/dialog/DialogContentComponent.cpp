@@ -1,0 +1,29 @@
+#include "ui/dialog/DialogContentComponent.h"
+
+DialogContentComponent::DialogContentComponent()
+{
+    setLookAndFeel(&classicLook.get());
+}
+
+DialogContentComponent::~DialogContentComponent()
+{
+    setLookAndFeel(nullptr);
+}
+
+void DialogContentComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colours::white);
+}
+
+void DialogContentComponent::endDialog(int result)
+{
+    if (auto* window = findParentComponentOfClass<juce::DialogWindow>())
+        window->exitModalState(result);
+}
+
+void DialogContentComponent::setUpLabel(juce::Label& label)
+{
+    label.setFont(juce::Font(15.0f, juce::Font::plain));
+    label.setJustificationType(juce::Justification::centredLeft);
+    label.setEditable(false, false, false);
+}

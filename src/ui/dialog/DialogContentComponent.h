@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The base of every dialog's content: a white page drawn in the framework's classic light
+// look (the stock default look of today is dark, which would put light text on the white
+// page), ending its dialog through the dialog window that holds it.
+class DialogContentComponent : public juce::Component
+{
+public:
+    DialogContentComponent();
+    ~DialogContentComponent() override;
+
+    void paint(juce::Graphics& g) override;
+
+protected:
+    // Asks the nearest dialog window above to leave its modal state with the result; without
+    // one nothing happens.
+    void endDialog(int result);
+
+    // A plain label of height 15, left-justified, vertically centred, not editable.
+    static void setUpLabel(juce::Label& label);
+
+private:
+    juce::SharedResourcePointer<juce::LookAndFeel_V2> classicLook;
+
+    JUCE_DECLARE_NON_COPYABLE(DialogContentComponent)
+};

@@ -1,0 +1,56 @@
+#include "ui/p40716/dialog/WriteWarningComponent.h"
+
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/text/LocalizedText.h"
+
+WriteWarningComponent::WriteWarningComponent(p40716_preferences::PreferencesData& preferencesToChange)
+    : preferences(preferencesToChange)
+{
+    firstLine.setText(localizedText("WriteWarningDialogLine1"), juce::dontSendNotification);
+    secondLine.setText(localizedText("WriteWarningDialogLine2"), juce::dontSendNotification);
+    for (auto* line : {&firstLine, &secondLine})
+    {
+        setUpLabel(*line);
+        addAndMakeVisible(line);
+    }
+
+    dontWarnToggle.setButtonText(localizedText("WriteWarningDialogDontConfirmNext"));
+    dontWarnToggle.setToggleState(false, juce::dontSendNotification);
+    okButton.setButtonText(localizedText("CommonOK"));
+    cancelButton.setButtonText(localizedText("CommonCancel"));
+    for (auto* button : std::initializer_list<juce::Button*>{&okButton, &cancelButton, &dontWarnToggle})
+    {
+        button->addListener(this);
+        addAndMakeVisible(button);
+    }
+
+    setSize(455, 110);
+}
+
+WriteWarningComponent::~WriteWarningComponent()
+{
+    for (auto* button : std::initializer_list<juce::Button*>{&okButton, &cancelButton, &dontWarnToggle})
+        button->removeListener(this);
+}
+
+void WriteWarningComponent::resized()
+{
+    firstLine.setBounds(16, 16, 424, 16);
+    secondLine.setBounds(16, 40, 424, 16);
+    dontWarnToggle.setBounds(16, 72, 256, 24);
+    cancelButton.setBounds(288, 72, 72, 24);
+    okButton.setBounds(368, 72, 72, 24);
+}
+
+void WriteWarningComponent::buttonClicked(juce::Button* button)
+{
+    if (button == &okButton)
+    {
+        preferences.setBool(p40716_preferences::keys::warnBeforeWriting, !dontWarnToggle.getToggleState());
+        endDialog(1);
+    }
+    else if (button == &cancelButton)
+    {
+        endDialog(0);
+    }
+}

@@ -1,0 +1,86 @@
+#include "ui/p40716/lookandfeel/DefaultLookAndFeel.h"
+
+#include "app/p40716/text/CurrentLanguageModel.h"
+#include "ui/FontLibrary.h"
+
+namespace p40716_ui
+{
+DefaultLookAndFeel::DefaultLookAndFeel()
+{
+    japanese = p40716_application::CurrentLanguageModel::getInstance()->getLanguage() ==
+               p40716_application::UiLanguage::japanese;
+    // Japanese glyphs need the room: both menu fonts are a point smaller.
+    menuBarFontHeight = japanese ? 12 : 14;
+    menuBarItemFontHeight = japanese ? 11 : 13;
+}
+
+void DefaultLookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int, int)
+{
+    g.fillAll(juce::Colour(popupMenuBackgroundColour));
+}
+
+void DefaultLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area,
+                                           bool isSeparator, bool isActive, bool isHighlighted, bool isTicked,
+                                           bool hasSubMenu, const juce::String& text,
+                                           const juce::String& shortcutKeyText, const juce::Drawable* icon,
+                                           const juce::Colour* textColour)
+{
+    if (isSeparator || !isHighlighted)
+    {
+        juce::LookAndFeel_V2::drawPopupMenuItem(g, area, isSeparator, isActive, false, isTicked, hasSubMenu,
+                                                text, shortcutKeyText, icon, textColour);
+        return;
+    }
+    // The stock item drawn unhighlighted in white over our own highlight.
+    g.setColour(juce::Colour(highlightColour));
+    g.fillRect(area.reduced(1));
+    const auto white = juce::Colours::white;
+    juce::LookAndFeel_V2::drawPopupMenuItem(g, area, false, isActive, false, isTicked, hasSubMenu, text,
+                                            shortcutKeyText, icon, &white);
+}
+
+juce::Font DefaultLookAndFeel::getPopupMenuFont()
+{
+    if (japanese)
+        return juce::Font((float)menuBarFontHeight, juce::Font::plain);
+    return ui::FontLibrary::getInstance()->getFont("PopupMenuxLookAndFeel");
+}
+
+void DefaultLookAndFeel::drawMenuBarBackground(juce::Graphics& g, int width, int height, bool,
+                                               juce::MenuBarComponent&)
+{
+    g.fillAll(juce::Colour(menuBarColour));
+    g.setColour(juce::Colours::black);
+    g.drawLine(0.0f, (float)height, (float)width, (float)height, 0.5f);
+}
+
+int DefaultLookAndFeel::getMenuBarItemWidth(juce::MenuBarComponent&, int, const juce::String&)
+{
+    return menuBarItemWidth;
+}
+
+juce::Font DefaultLookAndFeel::getMenuBarFont(juce::MenuBarComponent&, int, const juce::String&)
+{
+    return juce::Font((float)menuBarFontHeight, juce::Font::plain);
+}
+
+void DefaultLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height, int,
+                                         const juce::String& itemText, bool, bool isMenuOpen, bool,
+                                         juce::MenuBarComponent&)
+{
+    g.setColour(juce::Colours::black);
+    g.drawLine((float)width, 0.0f, (float)width, (float)height, 0.5f);
+
+    if (isMenuOpen)
+    {
+        g.fillAll(juce::Colour(highlightColour));
+        g.setColour(juce::Colours::white);
+    }
+    else
+    {
+        g.setColour(juce::Colours::black);
+    }
+    g.setFont(juce::Font((float)menuBarItemFontHeight, juce::Font::plain));
+    g.drawText(itemText, 0, 0, width, height, juce::Justification::centred, false);
+}
+} // namespace p40716_ui

@@ -1,0 +1,135 @@
+#include "HeaderPainter.h"
+
+#include "Lettering.h"
+#include "Palette.h"
+
+namespace imagemaker
+{
+namespace
+{
+// A graphite plate with a soft vertical gradient, a light top edge and a dark outline.
+void paintPlate(juce::Graphics& g, juce::Rectangle<float> r, float corner, juce::Colour top,
+                juce::Colour bottom)
+{
+    g.setGradientFill(juce::ColourGradient(top, r.getX(), r.getY(), bottom, r.getX(), r.getBottom(), false));
+    g.fillRoundedRectangle(r, corner);
+    g.setGradientFill(juce::ColourGradient(palette::edgeHighlight, r.getX(), r.getY(),
+                                           palette::edgeHighlight.withAlpha(0.0f), r.getX(),
+                                           r.getY() + r.getHeight() * 0.5f, false));
+    g.drawRoundedRectangle(r.reduced(1.5f), corner - 1.5f, 1.5f);
+    g.setColour(juce::Colours::black.withAlpha(0.7f));
+    g.drawRoundedRectangle(r.reduced(0.5f), corner, 1.0f);
+}
+} // namespace
+
+void paintWordmark(juce::Graphics& g, juce::Rectangle<float> area, float nameHeight)
+{
+    const auto nameFont = letteringFont(nameHeight, true).withExtraKerningFactor(-0.02f);
+    const auto subtitleFont = letteringFont(nameHeight * 0.30f, true).withExtraKerningFactor(0.32f);
+    const auto gap = nameHeight * 0.08f;
+    const auto total = nameFont.getAscent() + gap + subtitleFont.getHeight();
+    auto column = area.withSizeKeepingCentre(area.getWidth(), total);
+
+    const auto nameArea = column.removeFromTop(nameFont.getAscent() + nameFont.getDescent() * 0.25f);
+    g.setFont(nameFont);
+    drawEngravedText(g, "quarvel", nameArea, juce::Justification::centredBottom, palette::lettering);
+
+    column.removeFromTop(gap);
+    g.setFont(subtitleFont);
+    drawEngravedText(g, "SOUND LIBRARIAN", column, juce::Justification::centredTop, palette::amber);
+}
+
+void paintLogo(juce::Graphics& g, juce::Rectangle<float> area)
+{
+    const auto plate = area.reduced(2.0f);
+    paintPlate(g, plate, 14.0f, palette::graphite, palette::graphiteDeep);
+
+    // A thin amber rule on each side of the lettering, like a silk-screened panel badge.
+    auto inner = plate.reduced(20.0f, 8.0f);
+    paintWordmark(g, inner, 62.0f);
+    g.setColour(palette::amber.withAlpha(0.85f));
+    const auto ruleY = inner.getCentreY() + 21.0f;
+    g.fillRect(juce::Rectangle<float>(inner.getX(), ruleY, 74.0f, 2.0f));
+    g.fillRect(juce::Rectangle<float>(inner.getRight() - 74.0f, ruleY, 74.0f, 2.0f));
+}
+
+void paintDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area, juce::Rectangle<float> window)
+{
+    juce::Path bezel;
+    bezel.addRoundedRectangle(area.reduced(1.0f), 14.0f);
+    juce::Path opening;
+    opening.addRoundedRectangle(window, 6.0f);
+    bezel.setUsingNonZeroWinding(false);
+    bezel.addPath(opening);
+
+    g.setGradientFill(juce::ColourGradient(palette::graphiteLight, area.getX(), area.getY(),
+                                           palette::graphiteDeep, area.getX(), area.getBottom(), false));
+    g.fillPath(bezel);
+    g.setColour(juce::Colours::black.withAlpha(0.8f));
+    g.drawRoundedRectangle(area.reduced(1.0f), 14.0f, 2.0f);
+    g.setColour(palette::edgeHighlight.withAlpha(0.6f));
+    g.drawRoundedRectangle(area.reduced(3.0f), 12.0f, 1.0f);
+
+    // The recess around the glass: dark above, catching light below.
+    g.setGradientFill(juce::ColourGradient(juce::Colours::black, window.getX(), window.getY(),
+                                           palette::edgeHighlight, window.getX(), window.getBottom(), false));
+    g.drawRoundedRectangle(window.expanded(2.0f), 8.0f, 3.0f);
+
+    // A faint reflection across the upper half of the glass; the display text goes over it.
+    g.setGradientFill(juce::ColourGradient(juce::Colours::white.withAlpha(0.10f), window.getX(),
+                                           window.getY(), juce::Colours::white.withAlpha(0.0f), window.getX(),
+                                           window.getCentreY(), false));
+    g.fillRoundedRectangle(window.withHeight(window.getHeight() * 0.5f), 6.0f);
+
+    // Two small amber marks on the wider right edge show the display is live.
+    const auto markX = window.getRight() + (area.getRight() - window.getRight()) * 0.5f - 5.0f;
+    for (const auto markY : {window.getCentreY() - 14.0f, window.getCentreY() + 6.0f})
+    {
+        g.setColour(palette::amber.withAlpha(0.25f));
+        g.fillEllipse(markX - 3.0f, markY - 3.0f, 14.0f, 14.0f);
+        g.setColour(palette::amber);
+        g.fillEllipse(markX, markY, 8.0f, 8.0f);
+    }
+}
+
+void paintButtonFace(juce::Graphics& g, juce::Rectangle<float> area, bool pressed)
+{
+    const auto body = area.reduced(2.0f);
+    const auto corner = 8.0f;
+    // The drop shadow shrinks when the key is pushed in.
+    g.setColour(juce::Colours::black.withAlpha(0.5f));
+    g.fillRoundedRectangle(body.translated(0.0f, pressed ? 0.5f : 1.5f), corner);
+
+    if (pressed)
+        paintPlate(g, body, corner, palette::graphiteDeep, palette::graphiteDark);
+    else
+        paintPlate(g, body, corner, palette::graphiteLight, palette::graphiteDark);
+
+    // The indicator bar along the lower edge, below where the caption sits.
+    const auto bar =
+        juce::Rectangle<float>(body.getX() + 18.0f, body.getBottom() - 9.0f, body.getWidth() - 36.0f, 3.0f);
+    if (pressed)
+    {
+        for (int ring = 3; ring > 0; --ring)
+        {
+            g.setColour(palette::amber.withAlpha(0.10f));
+            g.fillRoundedRectangle(bar.expanded((float)ring * 2.0f), 3.0f + (float)ring);
+        }
+        g.setGradientFill(juce::ColourGradient(palette::amberBright, bar.getCentreX(), bar.getY(),
+                                               palette::amber, bar.getX(), bar.getY(), true));
+        g.fillRoundedRectangle(bar, 1.5f);
+        // The warm glow the lit indicator throws on the key's face.
+        g.setGradientFill(juce::ColourGradient(palette::amber.withAlpha(0.14f), body.getCentreX(),
+                                               body.getBottom(), palette::amber.withAlpha(0.0f),
+                                               body.getCentreX(), body.getY(), false));
+        g.fillRoundedRectangle(body.reduced(2.0f), corner - 2.0f);
+    }
+    else
+    {
+        g.setColour(juce::Colours::black.withAlpha(0.55f));
+        g.fillRoundedRectangle(bar, 1.5f);
+        g.setColour(palette::edgeHighlight.withAlpha(0.35f));
+        g.drawHorizontalLine((int)bar.getBottom(), bar.getX(), bar.getRight());
+    }
+}
+} // namespace imagemaker
