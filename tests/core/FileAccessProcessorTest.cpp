@@ -612,6 +612,18 @@ TEST_F(FileAccessTest, ScalaImportGoesThroughTheMapInForceUntilAScaleOfAnotherSi
     EXPECT_EQ(library().scale(3).getSemitone(7), 12);
 }
 
+TEST_F(FileAccessTest, ScalaImportGoesIntoTheTuningSelectedInTheEditor)
+{
+    p40716_data::CurrentTuneScaleData::getInstance()->selectForEditing(0);
+    ui::tuningEditorState.editTarget = 10;
+    const auto scale0 = library().scale(0);
+
+    ASSERT_EQ(processor.importScala(withText(file("equal.scl"), equalTemperament)), 0);
+
+    EXPECT_TRUE(keysRiseBySemitones(library().scale(4), 0));
+    EXPECT_EQ(library().scale(0), scale0);
+}
+
 TEST_F(FileAccessTest, UndoOfAScalaImportRestoresTheTuning)
 {
     editUserOctave2();

@@ -87,13 +87,16 @@ int exportTuning(const juce::File& file, int editTarget, ScalaExport kind)
 // The importer writes into the editor model's edit buffer only when the whole import worked;
 // the buffer then reaches the library as one undoable tuning edit.
 template <typename EditorModel, typename StoreEdit>
-int importIntoEditor(EditorModel& editor, const juce::File& file, StoreEdit storeEdit)
+int importIntoEditor(EditorModel& editor, int index, const juce::File& file, StoreEdit storeEdit)
 {
+    // The model follows the editor's selection; make sure it holds the selected tuning.
+    if (editor.getEditedIndex() != index)
+        editor.selectForEditing(index);
     const auto code =
         p40716_file::ScalaDataImporter(editor, ScalaMapInForce::getInstance()->map()).read(file);
     if (code != file::ReadErrorNoError)
         return code;
-    storeEdit(editor.getEditedIndex());
+    storeEdit(index);
     editor.tuningChanged();
     return code;
 }
@@ -169,10 +172,12 @@ int FileAccessProcessor::writeTuneOct(const juce::File& file, int octaveIndex)
 
 int FileAccessProcessor::importScala(const juce::File& file)
 {
-    const auto code =
-        ui::tuningEditorState.isScaleTarget()
-            ? importIntoEditor(*p40716_data::CurrentTuneScaleData::getInstance(), file, storeTuneScaleEdit)
-            : importIntoEditor(*p40716_data::CurrentTuneOctData::getInstance(), file, storeTuneOctEdit);
+    const auto& target = ui::tuningEditorState;
+    const auto code = target.isScaleTarget()
+                          ? importIntoEditor(*p40716_data::CurrentTuneScaleData::getInstance(),
+                                             target.scaleIndex(), file, storeTuneScaleEdit)
+                          : importIntoEditor(*p40716_data::CurrentTuneOctData::getInstance(),
+                                             target.octaveIndex(), file, storeTuneOctEdit);
     if (code == file::ReadErrorNoError)
         announceDataChange();
     return code;
