@@ -100,36 +100,21 @@ void paintButtonFace(juce::Graphics& g, juce::Rectangle<float> area, bool presse
     g.setColour(juce::Colours::black.withAlpha(0.5f));
     g.fillRoundedRectangle(body.translated(0.0f, pressed ? 0.5f : 1.5f), corner);
 
-    if (pressed)
-        paintPlate(g, body, corner, palette::graphiteDeep, palette::graphiteDark);
-    else
+    if (!pressed)
+    {
         paintPlate(g, body, corner, palette::graphiteLight, palette::graphiteDark);
+        return;
+    }
+    paintPlate(g, body, corner, palette::graphiteDeep, palette::graphiteDark);
 
-    // The indicator bar along the lower edge, below where the caption sits.
-    const auto bar =
-        juce::Rectangle<float>(body.getX() + 18.0f, body.getBottom() - 9.0f, body.getWidth() - 36.0f, 3.0f);
-    if (pressed)
+    // Pushed in (or chosen): an amber rim glowing inwards, clear of the caption in the middle.
+    const auto rim = body.reduced(2.0f);
+    for (int ring = 0; ring < 4; ++ring)
     {
-        for (int ring = 3; ring > 0; --ring)
-        {
-            g.setColour(palette::amber.withAlpha(0.10f));
-            g.fillRoundedRectangle(bar.expanded((float)ring * 2.0f), 3.0f + (float)ring);
-        }
-        g.setGradientFill(juce::ColourGradient(palette::amberBright, bar.getCentreX(), bar.getY(),
-                                               palette::amber, bar.getX(), bar.getY(), true));
-        g.fillRoundedRectangle(bar, 1.5f);
-        // The warm glow the lit indicator throws on the key's face.
-        g.setGradientFill(juce::ColourGradient(palette::amber.withAlpha(0.14f), body.getCentreX(),
-                                               body.getBottom(), palette::amber.withAlpha(0.0f),
-                                               body.getCentreX(), body.getY(), false));
-        g.fillRoundedRectangle(body.reduced(2.0f), corner - 2.0f);
+        g.setColour(palette::amber.withAlpha(0.16f - 0.035f * (float)ring));
+        g.drawRoundedRectangle(rim.reduced(1.5f * (float)ring), corner - 2.0f - 1.5f * (float)ring, 1.5f);
     }
-    else
-    {
-        g.setColour(juce::Colours::black.withAlpha(0.55f));
-        g.fillRoundedRectangle(bar, 1.5f);
-        g.setColour(palette::edgeHighlight.withAlpha(0.35f));
-        g.drawHorizontalLine((int)bar.getBottom(), bar.getX(), bar.getRight());
-    }
+    g.setColour(palette::amberBright);
+    g.drawRoundedRectangle(rim, corner - 2.0f, 2.0f);
 }
 } // namespace imagemaker

@@ -9,7 +9,7 @@ namespace imagemaker
 void paintLogo(juce::Graphics& g, juce::Rectangle<float> area);
 // The bezel around the program display; its window (the display's black field) stays clear.
 void paintDisplayFrame(juce::Graphics& g, juce::Rectangle<float> area, juce::Rectangle<float> window);
-// A raised graphite key with an unlit indicator, or pushed in with the indicator glowing.
+// A raised graphite key, or pushed in with an amber rim (also the chosen target button).
 void paintButtonFace(juce::Graphics& g, juce::Rectangle<float> area, bool pressed);
 // The bare brand lettering, also used by the about picture and the icon.
 void paintWordmark(juce::Graphics& g, juce::Rectangle<float> area, float nameHeight);
