@@ -20,7 +20,7 @@ void createWindowManagerAtoms()
         return;
     for (const auto* name : names)
         x11->xInternAtom(display, name, False);
-    // The connection stays open: a server that loses its last client resets and forgets them.
+        // The connection stays open: a server that loses its last client resets and forgets them.
 #endif
 }
 } // namespace testsupport
