@@ -18,9 +18,10 @@ void createWindowManagerAtoms()
     auto* display = x11->xOpenDisplay(nullptr);
     if (display == nullptr)
         return;
+    // The connection is never closed: a server that loses its last client resets and forgets
+    // its atoms again.
     for (const auto* name : names)
         x11->xInternAtom(display, name, False);
-        // The connection stays open: a server that loses its last client resets and forgets them.
 #endif
 }
 } // namespace testsupport
