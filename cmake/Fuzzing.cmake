@@ -4,9 +4,8 @@ if(QRVL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QRVL_FUZZ needs clang (libFuzzer)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=nonnull-attribute
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # The address and undefined-behaviour checks come from Sanitizers.cmake.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 function(qrvl_add_fuzz_targets)

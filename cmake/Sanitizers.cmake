@@ -1,6 +1,8 @@
-# With QRVL_SANITIZE every target, JUCE included, is built with AddressSanitizer and
-# UndefinedBehaviorSanitizer so that mismatched container layouts cannot hide faults.
-if(QRVL_SANITIZE)
+# With QRVL_SANITIZE (and always with QRVL_FUZZ) every target, JUCE included, is built with
+# AddressSanitizer and UndefinedBehaviorSanitizer so that mismatched container layouts cannot
+# hide faults. The flags are added once: CMake drops repeated compile options, so a second
+# "-fsanitize=undefined" would re-enable the check excluded below.
+if(QRVL_SANITIZE OR QRVL_FUZZ)
   # JUCE's MemoryBlock copies an empty block with memcpy(nullptr, source, 0), which the
   # nonnull-attribute check rejects although no byte moves; every other check stays fatal.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=nonnull-attribute
