@@ -1,14 +1,17 @@
 // Timings of the file operations a user waits for: saving and opening a library file, and
 // loading 50 installed preset files as start-up and every preset import do.
 // Run with --benchmark_repetitions=20 --benchmark_report_aggregates_only=true for medians.
+#include "app/p40716/file/FileAccessProcessor.h"
 #include "data/p40716/LibraryData.h"
 #include "data/p40716/PresetData.h"
 #include "file/p40716/LibraryFileReader.h"
 #include "file/p40716/LibraryFileWriter.h"
+#include "file/p40716/PresetFileManager.h"
 #include "file/p40716/PresetFileReader.h"
 #include "file/p40716/PresetFileWriter.h"
 
 #include <benchmark/benchmark.h>
+#include <juce_events/juce_events.h>
 
 namespace
 {
@@ -74,14 +77,47 @@ void loadFiftyPresets(benchmark::State& state)
         }
     }
 }
+// Opening a library as the document: reading, replacing the edited library, clearing the undo
+// history.
+void openLibraryAsDocument(benchmark::State& state)
+{
+    const auto target = benchFolder().getChildFile("document.qrvllib");
+    p40716_file::LibraryFileWriter(namedLibrary()).write(target);
+    p40716_application::FileAccessProcessor processor(benchFolder().getChildFile("Unused Presets"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(processor.readLibrary(target));
+}
+
+// What start-up and every preset import do: 50 installed preset files, walked through the
+// preset folder's index, read and copied into the preset library.
+void loadFiftyInstalledPresets(benchmark::State& state)
+{
+    const auto presetFolder = benchFolder().getChildFile("Preset Data");
+    p40716_file::PresetFileManager manager(presetFolder);
+    for (int i = 0; i < 50; ++i)
+    {
+        p40716_data::PresetData preset;
+        preset.getInformation().dataID = "Installed " + juce::String(i);
+        const auto source = benchFolder().getChildFile("install.qrvlpreset");
+        p40716_file::PresetFileWriter(preset).write(source);
+        manager.importPresetFile(source);
+    }
+    p40716_application::FileAccessProcessor processor(presetFolder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(processor.loadPresetLibraries());
+}
 } // namespace
 
 BENCHMARK(saveLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK(openLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadFiftyPresets)->Unit(benchmark::kMillisecond);
+BENCHMARK(openLibraryAsDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadFiftyInstalledPresets)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The document and preset operations notify through the message manager.
+    juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchFolder().deleteRecursively();
