@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/DataChangeObserver.h"
+#include "app/p40716/CurrentProgramDataObserver.h"
+#include "ui/lookandfeel/ImageTextButton.h"
+#include "ui/p40716/mainwindow/ProgramNameDisplayComponent.h"
+
+// The strip above the pages: logo, the current-program display and the two buttons that
+// write and receive the whole library through their commands.
+class HeaderComponent : public juce::Component,
+                        public p40716_data::CurrentProgramDataObserver,
+                        public data::DataChangeObserver,
+                        public juce::Button::Listener
+{
+public:
+    static constexpr int writeAllCommand = 27;
+    static constexpr int receiveAllCommand = 26;
+
+    HeaderComponent();
+    ~HeaderComponent() override;
+
+    // Shows the current program, or dashes when there is none.
+    void updateProgramDisplay();
+
+    const ProgramNameDisplayComponent& getDisplay() const { return display; }
+    juce::Button& getWriteAllButton() { return writeAllButton; }
+    juce::Button& getReceiveAllButton() { return receiveAllButton; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    void currentProgramChanged() override { updateProgramDisplay(); }
+    void dataChanged() override { updateProgramDisplay(); }
+    void buttonClicked(juce::Button*) override {}
+
+private:
+    void setUpButton(ui::ImageTextButton& button, const juce::String& text, int commandId);
+
+    ProgramNameDisplayComponent display;
+    ui::ImageTextButton writeAllButton{"new button"};
+    ui::ImageTextButton receiveAllButton{"new button"};
+    const juce::Image buttonFace;
+    const juce::Image pressedButtonFace;
+    const juce::Image logo;
+    const juce::Image displayFrame;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(HeaderComponent)
+};

@@ -1,0 +1,54 @@
+#include "ui/p40716/mainwindow/LeftPaneComponent.h"
+
+#include "app/p40716/preferences/PreferenceDefaults.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "app/preferences/PreferencesDataChangeBroadcaster.h"
+#include "data/p40716/DataCenter.h"
+
+LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& preferencesToUse)
+    : preferences(preferencesToUse), view(p40716_data::DataCenter::getInstance()->library()),
+      controller(p40716_data::DataCenter::getInstance()->library()), programList(view, controller)
+{
+    programList.setName("Program List");
+    addAndMakeVisible(programList);
+
+    programList.setRowHeight(readRowHeight());
+    programList.setHeaderHeight(headerHeight);
+    programList.setOwnDragName("ProgramListDragItem");
+    programList.setPresetDragName("PresetDataDragItem");
+    programList.setListBackgroundColour(juce::Colours::black);
+    programList.setInsertLineColour(juce::Colour(0xff730303));
+    programList.setCopyTargetColour(juce::Colour(0xdd430303));
+    programList.setListLookAndFeel(&listLookAndFeel);
+
+    setSize(1110, 400);
+    application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);
+}
+
+LeftPaneComponent::~LeftPaneComponent()
+{
+    application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(this);
+}
+
+int LeftPaneComponent::readRowHeight() const
+{
+    // A missing or unusable value would leave rows too thin to see or click.
+    const auto height = preferences.getInt(p40716_preferences::keys::programListHeight, 0);
+    return height > 0 ? height : p40716_preferences::defaultProgramListHeight;
+}
+
+void LeftPaneComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colours::white);
+}
+
+void LeftPaneComponent::resized()
+{
+    programList.setBounds(0, 0, getWidth(), static_cast<int>(getHeight() * 0.9989));
+}
+
+void LeftPaneComponent::preferencesDataChanged()
+{
+    programList.setRowHeight(readRowHeight());
+}

@@ -1,0 +1,128 @@
+#include "ui/p40716/mainwindow/MainAppWindow.h"
+
+#include "app/DataEditStatus.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "ui/p40716/lookandfeel/ImageResources.h"
+#include "ui/p40716/lookandfeel/TooltipWindowManager.h"
+#include "ui/p40716/mainwindow/MainComponent.h"
+#include "ui/p40716/mainwindow/MainWindowCommands.h"
+#include "ui/p40716/mainwindow/MainWindowTitle.h"
+#include "ui/p40716/mainwindow/WindowPlacement.h"
+
+namespace keys = p40716_preferences::keys;
+
+namespace
+{
+juce::String applicationName()
+{
+    auto* application = juce::JUCEApplicationBase::getInstance();
+    return application != nullptr ? application->getApplicationName() : juce::String();
+}
+
+juce::Array<juce::Rectangle<int>> visibleScreenAreas()
+{
+    juce::Array<juce::Rectangle<int>> areas;
+    for (const auto& display : juce::Desktop::getInstance().getDisplays().displays)
+        areas.add(display.userArea);
+    return areas;
+}
+} // namespace
+
+MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToUse)
+    : juce::DocumentWindow(applicationName(), juce::Colour(backgroundColour),
+                           juce::DocumentWindow::allButtons, true),
+      preferences(preferencesToUse), lookAndFeel(std::make_unique<p40716_ui::DefaultLookAndFeel>())
+{
+    setLookAndFeel(lookAndFeel.get());
+    // Native from the start, so the window fits the content without the framework's border.
+    setUsingNativeTitleBar(true);
+    setContentOwned(new MainComponent(preferences), true);
+    restorePlacement();
+
+    if (auto* commands = p40716_ui::MainWindowCommands::installed())
+    {
+        setMenuBar(&commands->getMenuBarModel(), menuBarHeight);
+        addKeyListener(commands->getCommandManager().getKeyMappings());
+    }
+
+    updateTitle();
+    setVisible(true);
+    setResizable(true, false);
+    setIcon(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::applicationIcon));
+    p40716_ui::TooltipWindowManager::getInstance()->createTooltipWindow();
+
+    application::DataEditStatus::getInstance()->addListener(this);
+    application::LastSavedFileStatus::getInstance()->addListener(this);
+}
+
+MainAppWindow::~MainAppWindow()
+{
+    preferences.setInt(keys::mainWindowPositionX, rememberedBounds.getX());
+    preferences.setInt(keys::mainWindowPositionY, rememberedBounds.getY());
+    preferences.setInt(keys::mainWindowWidth, rememberedBounds.getWidth());
+    preferences.setInt(keys::mainWindowHeight, rememberedBounds.getHeight());
+
+    application::DataEditStatus::getInstance()->removeListener(this);
+    application::LastSavedFileStatus::getInstance()->removeListener(this);
+    p40716_ui::TooltipWindowManager::getInstance()->deleteTooltipWindow();
+
+    if (auto* commands = p40716_ui::MainWindowCommands::installed())
+        removeKeyListener(commands->getCommandManager().getKeyMappings());
+    setMenuBar(nullptr);
+    clearContentComponent();
+    setLookAndFeel(nullptr);
+}
+
+void MainAppWindow::restorePlacement()
+{
+    const auto placement = p40716_ui::WindowPlacement::fromStoredValues(
+        preferences.getInt(keys::mainWindowPositionX, -1), preferences.getInt(keys::mainWindowPositionY, -1),
+        preferences.getInt(keys::mainWindowWidth, getWidth()),
+        preferences.getInt(keys::mainWindowHeight, getHeight()));
+
+    if (placement.centred)
+    {
+        centreWithSize(placement.bounds.getWidth(), placement.bounds.getHeight());
+        return;
+    }
+
+    using Limits = p40716_ui::WindowPlacement;
+    setResizeLimits(Limits::minimumWidth, Limits::minimumHeight, Limits::maximumWidth, Limits::maximumHeight);
+    setBoundsConstrained(p40716_ui::keepWithinVisibleArea(placement.bounds, visibleScreenAreas()));
+    rememberedBounds = placement.bounds;
+}
+
+void MainAppWindow::closeButtonPressed()
+{
+    if (auto* application = juce::JUCEApplicationBase::getInstance())
+        application->systemRequestedQuit();
+}
+
+void MainAppWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    rememberedBounds = getBounds();
+}
+
+void MainAppWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    rememberedBounds = getBounds();
+}
+
+void MainAppWindow::dataEditStatusChanged(bool)
+{
+    updateTitle();
+}
+
+void MainAppWindow::lastSavedFileChanged(const juce::File&)
+{
+    updateTitle();
+}
+
+void MainAppWindow::updateTitle()
+{
+    setName(p40716_ui::buildMainWindowTitle());
+}

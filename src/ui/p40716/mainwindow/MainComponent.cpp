@@ -1,0 +1,85 @@
+#include "ui/p40716/mainwindow/MainComponent.h"
+
+#include "app/uistate/ModalDialogState.h"
+#include "ui/p40716/mainwindow/LeftPaneComponent.h"
+#include "ui/p40716/mainwindow/MainWindowCommands.h"
+#include "ui/p40716/mainwindow/RightPaneComponent.h"
+
+namespace
+{
+const juce::Colour pageBackground(0xffd3d3d3);
+
+bool isDialogShowing()
+{
+    return ui::ModalDialogState::getInstance()->isShowing();
+}
+} // namespace
+
+MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
+{
+    addAndMakeVisible(header);
+    tabs.setTabBarDepth(tabBarDepth);
+    addAndMakeVisible(tabs);
+
+    // Fixed captions: the device's own page names, never translated.
+    auto* leftPane = new LeftPaneComponent(preferences);
+    auto* rightPane = new RightPaneComponent();
+    tabs.addTab("PROGRAM LIST", pageBackground, leftPane, true);
+    tabs.addTab("MICROTUNING", pageBackground, rightPane, true);
+    tabs.setCurrentTabIndex(0, true);
+    for (int tab = 0; tab < tabs.getNumTabs(); ++tab)
+        tabs.getTabbedButtonBar().getTabButton(tab)->setLookAndFeel(&tabButtonLookAndFeel);
+
+    programList = &leftPane->getProgramList();
+    tabs.getTabbedButtonBar().addChangeListener(programList);
+
+    setSize(790, 500);
+}
+
+MainComponent::~MainComponent()
+{
+    tabs.getTabbedButtonBar().removeChangeListener(programList);
+    for (int tab = 0; tab < tabs.getNumTabs(); ++tab)
+        tabs.getTabbedButtonBar().getTabButton(tab)->setLookAndFeel(nullptr);
+}
+
+void MainComponent::setDroppedFileOpener(std::unique_ptr<p40716_ui::DroppedFileOpener> opener)
+{
+    droppedFileOpener = std::move(opener);
+}
+
+void MainComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(0x80262626));
+}
+
+void MainComponent::resized()
+{
+    header.setBounds(0, 0, getWidth(), headerHeight);
+    tabs.setBounds(0, headerHeight, getWidth(), getHeight() - headerHeight);
+}
+
+juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()
+{
+    auto* commands = p40716_ui::MainWindowCommands::installed();
+    return commands != nullptr ? &commands->getCommandTarget() : nullptr;
+}
+
+bool MainComponent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    return !isDialogShowing() &&
+           p40716_ui::DroppedFileChoice::fromPaths(files).kind != p40716_ui::DroppedFileChoice::Kind::none;
+}
+
+void MainComponent::filesDropped(const juce::StringArray& files, int, int)
+{
+    if (isDialogShowing() || droppedFileOpener == nullptr)
+        return;
+
+    using Kind = p40716_ui::DroppedFileChoice::Kind;
+    const auto choice = p40716_ui::DroppedFileChoice::fromPaths(files);
+    if (choice.kind == Kind::library)
+        droppedFileOpener->openLibrary(choice.file);
+    else if (choice.kind == Kind::program)
+        droppedFileOpener->loadProgram(choice.file);
+}

@@ -1,0 +1,125 @@
+#include "app/p40716/preferences/PreferencesData.h"
+#include "app/uistate/EditorPageState.h"
+#include "app/uistate/ModalDialogScope.h"
+#include "support/AppStateReset.h"
+#include "support/MessagePump.h"
+#include "support/ScopedTemporaryFolder.h"
+#include "ui/p40716/mainwindow/MainComponent.h"
+
+#include <gtest/gtest.h>
+
+using Kind = p40716_ui::DroppedFileChoice::Kind;
+
+namespace
+{
+struct RecordingOpener : p40716_ui::DroppedFileOpener
+{
+    void openLibrary(const juce::File& file) override { opened.add("library " + file.getFileName()); }
+    void loadProgram(const juce::File& file) override { opened.add("program " + file.getFileName()); }
+    juce::StringArray opened;
+};
+
+class MainContent : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::resetApplicationState();
+        auto opener = std::make_unique<RecordingOpener>();
+        recorder = opener.get();
+        content.setDroppedFileOpener(std::move(opener));
+    }
+    void TearDown() override { testsupport::resetApplicationState(); }
+
+    testsupport::ScopedTemporaryFolder temporary;
+    p40716_preferences::PreferencesData preferences{temporary.getFolder()};
+    MainComponent content{preferences};
+    RecordingOpener* recorder = nullptr;
+};
+
+struct DropCase
+{
+    std::vector<const char*> files;
+    Kind kind;
+    const char* chosen;
+};
+} // namespace
+
+class DroppedFiles : public testing::TestWithParam<DropCase>
+{
+};
+
+TEST_P(DroppedFiles, OnlyTheFirstLibraryOrProgramFileCounts)
+{
+    juce::StringArray paths;
+    for (const auto* name : GetParam().files)
+        paths.add("/tmp/drop/" + juce::String(name));
+    const auto choice = p40716_ui::DroppedFileChoice::fromPaths(paths);
+    EXPECT_EQ(choice.kind, GetParam().kind);
+    if (GetParam().kind != Kind::none)
+    {
+        EXPECT_EQ(choice.file.getFileName(), GetParam().chosen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DroppedFiles,
+    testing::Values(DropCase{{"a.txt", "b.scl", "c.qrvlprog"}, Kind::program, "c.qrvlprog"},
+                    DropCase{{"a.qrvllib", "b.qrvlprog"}, Kind::library, "a.qrvllib"},
+                    DropCase{{"b.qrvlprog", "a.qrvllib"}, Kind::program, "b.qrvlprog"},
+                    DropCase{{"Upper.QRVLLIB"}, Kind::library, "Upper.QRVLLIB"},
+                    DropCase{{"a.qrvlpreset", "b.qrvltuns", "qrvllib"}, Kind::none, ""},
+                    DropCase{{}, Kind::none, ""}));
+
+TEST_F(MainContent, OpensTheChosenDroppedFile)
+{
+    const juce::StringArray files{"/tmp/x/a.txt", "/tmp/x/b.txt", "/tmp/x/c.qrvlprog"};
+    EXPECT_TRUE(content.isInterestedInFileDrag(files));
+    content.filesDropped(files, 10, 10);
+    EXPECT_EQ(recorder->opened, juce::StringArray{"program c.qrvlprog"});
+
+    content.filesDropped({"/tmp/x/a.qrvllib", "/tmp/x/b.qrvlprog"}, 10, 10);
+    EXPECT_EQ(recorder->opened, (juce::StringArray{"program c.qrvlprog", "library a.qrvllib"}));
+}
+
+TEST_F(MainContent, RefusesFilesItCannotOpen)
+{
+    EXPECT_FALSE(content.isInterestedInFileDrag({"/tmp/x/a.txt", "/tmp/x/b.syx"}));
+    content.filesDropped({"/tmp/x/a.txt"}, 0, 0);
+    EXPECT_TRUE(recorder->opened.isEmpty());
+}
+
+TEST_F(MainContent, RefusesDropsWhileADialogIsShowing)
+{
+    ui::ModalDialogScope dialog;
+    ASSERT_FALSE(dialog.isDialogAlreadyShowing());
+    EXPECT_FALSE(content.isInterestedInFileDrag({"/tmp/x/a.qrvllib"}));
+    content.filesDropped({"/tmp/x/a.qrvllib"}, 0, 0);
+    EXPECT_TRUE(recorder->opened.isEmpty());
+}
+
+TEST_F(MainContent, LaysOutTheHeaderOverTheTwoPages)
+{
+    content.setSize(900, 600);
+    EXPECT_EQ(content.getHeader().getBounds(), juce::Rectangle<int>(0, 0, 900, 75));
+    EXPECT_EQ(content.getTabs().getBounds(), juce::Rectangle<int>(0, 75, 900, 525));
+    EXPECT_EQ(content.getTabs().getTabNames(), (juce::StringArray{"PROGRAM LIST", "MICROTUNING"}));
+    EXPECT_EQ(content.getTabs().getCurrentTabIndex(), 0);
+}
+
+TEST_F(MainContent, ReturningToTheProgramListPageMarksItShown)
+{
+    content.getTabs().setCurrentTabIndex(1);
+    ui::programListPageShown = false;
+    content.getTabs().setCurrentTabIndex(0);
+    testsupport::pumpMessages();
+    EXPECT_TRUE(ui::programListPageShown);
+}
+
+TEST_F(MainContent, PassesEveryCommandOn)
+{
+    juce::Array<juce::CommandID> commands;
+    content.getAllCommands(commands);
+    EXPECT_TRUE(commands.isEmpty());
+    EXPECT_FALSE(content.perform(juce::ApplicationCommandTarget::InvocationInfo(26)));
+}

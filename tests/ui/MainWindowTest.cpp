@@ -1,0 +1,164 @@
+#include "app/DataEditStatus.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "support/AppStateReset.h"
+#include "support/MessagePump.h"
+#include "support/ScopedTemporaryFolder.h"
+#include "ui/p40716/mainwindow/MainAppWindow.h"
+#include "ui/p40716/mainwindow/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace keys = p40716_preferences::keys;
+using p40716_ui::WindowPlacement;
+
+namespace
+{
+struct TitleCase
+{
+    const char* savedFile; // empty: untitled
+    bool edited;
+    const char* expectedTitle;
+};
+
+class MainWindowFixture : public testing::Test
+{
+protected:
+    void SetUp() override { testsupport::resetApplicationState(); }
+    void TearDown() override { testsupport::resetApplicationState(); }
+
+    void storePlacement(int x, int y, int width, int height)
+    {
+        preferences.setInt(keys::mainWindowPositionX, x);
+        preferences.setInt(keys::mainWindowPositionY, y);
+        preferences.setInt(keys::mainWindowWidth, width);
+        preferences.setInt(keys::mainWindowHeight, height);
+    }
+
+    testsupport::ScopedTemporaryFolder temporary;
+    p40716_preferences::PreferencesData preferences{temporary.getFolder()};
+};
+} // namespace
+
+class MainWindowTitle : public MainWindowFixture, public testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(MainWindowTitle, FollowsTheDocumentFileAndEditedMark)
+{
+    MainAppWindow window(preferences);
+    if (*GetParam().savedFile != 0)
+        application::LastSavedFileStatus::getInstance()->setFile(
+            temporary.getFolder().getChildFile(GetParam().savedFile));
+    if (GetParam().edited)
+        application::DataEditStatus::getInstance()->setEdited();
+    testsupport::pumpMessages();
+
+    EXPECT_EQ(window.getName(), GetParam().expectedTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, MainWindowTitle,
+                         testing::Values(TitleCase{"", false, "quarvel Sound Librarian - Untitled"},
+                                         TitleCase{"", true, "quarvel Sound Librarian - Untitled*"},
+                                         TitleCase{"a.qrvllib", false, "quarvel Sound Librarian - a.qrvllib"},
+                                         TitleCase{"My Sounds.qrvllib", true,
+                                                   "quarvel Sound Librarian - My Sounds.qrvllib*"}));
+
+TEST_F(MainWindowFixture, SavingAnEditedUntitledDocumentDropsTheMarkAndShowsTheFile)
+{
+    MainAppWindow window(preferences);
+    application::DataEditStatus::getInstance()->setEdited();
+    testsupport::pumpMessages();
+    ASSERT_EQ(window.getName(), "quarvel Sound Librarian - Untitled*");
+
+    application::LastSavedFileStatus::getInstance()->setFile(temporary.getFolder().getChildFile("a.qrvllib"));
+    application::DataEditStatus::getInstance()->clearEdited();
+    testsupport::pumpMessages();
+    EXPECT_EQ(window.getName(), "quarvel Sound Librarian - a.qrvllib");
+}
+
+TEST_F(MainWindowFixture, FirstStartIsCentredAtContentSizeWithoutLimits)
+{
+    MainAppWindow window(preferences);
+    auto* content = window.getContentComponent();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getWidth(), 790);
+    EXPECT_EQ(window.getWidth(), 790);
+
+    window.setSize(1200, 600);
+    EXPECT_EQ(window.getWidth(), 1200);
+}
+
+TEST_F(MainWindowFixture, StoredPlacementIsRestoredWithinLimitsAndWrittenBackOnClose)
+{
+    storePlacement(40, 30, 900, 600);
+    {
+        MainAppWindow window(preferences);
+        EXPECT_EQ(window.getBounds(), juce::Rectangle<int>(40, 30, 900, 600));
+
+        window.setBoundsConstrained({50, 60, 1200, 2000});
+        EXPECT_EQ(window.getWidth(), WindowPlacement::maximumWidth);
+        EXPECT_EQ(window.getHeight(), WindowPlacement::maximumHeight);
+        EXPECT_EQ(window.getRememberedBounds(), window.getBounds());
+    }
+    EXPECT_EQ(preferences.getInt(keys::mainWindowPositionX, -1), 50);
+    EXPECT_EQ(preferences.getInt(keys::mainWindowPositionY, -1), 60);
+    EXPECT_EQ(preferences.getInt(keys::mainWindowWidth, -1), WindowPlacement::maximumWidth);
+    EXPECT_EQ(preferences.getInt(keys::mainWindowHeight, -1), WindowPlacement::maximumHeight);
+}
+
+TEST_F(MainWindowFixture, AStoredWidthOf50IsRaisedAndThenLimited)
+{
+    storePlacement(10, 10, 50, 400);
+    MainAppWindow window(preferences);
+    EXPECT_EQ(window.getWidth(), WindowPlacement::minimumWidth);
+    EXPECT_EQ(window.getHeight(), 400);
+}
+
+struct PlacementCase
+{
+    int x, y, width, height;
+    bool centred;
+    juce::Rectangle<int> bounds;
+};
+
+class StoredPlacement : public testing::TestWithParam<PlacementCase>
+{
+};
+
+TEST_P(StoredPlacement, ReadsTheFourValues)
+{
+    const auto& c = GetParam();
+    const auto placement = WindowPlacement::fromStoredValues(c.x, c.y, c.width, c.height);
+    EXPECT_EQ(placement.centred, c.centred);
+    EXPECT_EQ(placement.bounds, c.bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredPlacement,
+                         testing::Values(PlacementCase{-1, -1, 790, 500, true, {0, 0, 790, 500}},
+                                         PlacementCase{-1, 20, 790, 500, true, {0, 0, 790, 500}},
+                                         PlacementCase{20, -5, 790, 500, true, {0, 0, 790, 500}},
+                                         PlacementCase{20, 30, 900, 700, false, {20, 30, 900, 700}},
+                                         PlacementCase{0, 0, 50, 20, false, {0, 0, 100, 100}}));
+
+TEST(VisibleArea, APositionOnAScreenThatIsGoneMovesOntoTheRemainingScreen)
+{
+    using Area = juce::Rectangle<int>;
+    const juce::Array<Area> screens(Area(0, 0, 1920, 1080));
+    EXPECT_EQ(p40716_ui::keepWithinVisibleArea({2500, 100, 800, 500}, screens),
+              juce::Rectangle<int>(1120, 100, 800, 500));
+    EXPECT_EQ(p40716_ui::keepWithinVisibleArea({-900, -50, 800, 500}, screens),
+              juce::Rectangle<int>(0, 0, 800, 500));
+}
+
+TEST(VisibleArea, KeepsAWindowOnTheScreenShowingMostOfItAndShrinksItToFit)
+{
+    using Area = juce::Rectangle<int>;
+    const juce::Array<Area> screens(Area(0, 0, 1920, 1080), Area(1920, 0, 1280, 1024));
+    EXPECT_EQ(p40716_ui::keepWithinVisibleArea({2000, 50, 800, 500}, screens),
+              juce::Rectangle<int>(2000, 50, 800, 500));
+    EXPECT_EQ(p40716_ui::keepWithinVisibleArea({100, 100, 900, 1400}, screens),
+              juce::Rectangle<int>(100, 0, 900, 1080));
+    EXPECT_EQ(p40716_ui::keepWithinVisibleArea({5, 6, 7, 8}, {}), juce::Rectangle<int>(5, 6, 7, 8));
+}
