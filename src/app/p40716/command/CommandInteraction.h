@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace p40716_menu
+{
+// What the commands need from the user and from the windows: the dialogs they show and the
+// secondary windows they open. The user interface installs its implementation at start; until
+// then every question is answered with Cancel and nothing is opened.
+class CommandInteraction
+{
+public:
+    virtual ~CommandInteraction() = default;
+
+    // The rename dialog; the typed name when confirmed.
+    virtual std::optional<juce::String> askProgramName() = 0;
+    // The program tuning dialog; the chosen tuning index (0...31) when confirmed.
+    virtual std::optional<int> askProgramTuning() = 0;
+    // The warning before data is written to the device; true to go on. Shows nothing and
+    // answers true when the user turned the warning off.
+    virtual bool confirmWrite() = 0;
+    // The preferences dialog; true when confirmed (the settings are then stored).
+    virtual bool editPreferences() = 0;
+    virtual void showAbout() = 0;
+    virtual void showImportTuningWindow() = 0;
+    virtual void showTuningTemplate() = 0;
+    // Brings the preset window to the front, showing it first when it is not shown.
+    virtual void showPresetWindow() = 0;
+    virtual void showDebugWindow() = 0;
+    // Asks the framework to end the program.
+    virtual void quit() = 0;
+
+    static CommandInteraction& installed();
+    // nullptr goes back to the answer-Cancel default. The caller keeps ownership.
+    static void install(CommandInteraction* interaction);
+};
+} // namespace p40716_menu

@@ -1,0 +1,54 @@
+#include "app/p40716/command/MenuLayout.h"
+
+#include "app/p40716/command/CommandIds.h"
+
+namespace p40716_menu
+{
+std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowEnabled)
+{
+    constexpr int sep = menuSeparator;
+    switch (menu)
+    {
+    case MenuIndex::file:
+    {
+        std::vector<int> items{fileNew,          fileOpen, fileSave,
+                               fileSaveAs,       sep,      fileLoadProgram,
+                               fileSaveProgram,  sep,      fileLoadTuning,
+                               fileSaveTuning,   sep,      fileImportTuningWindow,
+                               fileExportTuning, sep,      fileImportPresetFile};
+        if (developerMode)
+            items.insert(items.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});
+        return items;
+    }
+    case MenuIndex::edit:
+        return {editUndo, editRedo, sep, editCut, editCopy, editPaste, editClear};
+    case MenuIndex::midi:
+        return {midiReceiveLibrary, midiWriteLibrary, sep, midiReceiveProgram, midiWriteProgram};
+    case MenuIndex::option:
+    {
+        std::vector<int> items{
+            optionOpenPresetWindow, sep, optionPreferences, sep, optionAbout, sep, optionInit};
+        if (debugWindowEnabled)
+            items.insert(items.end(), {sep, optionOpenDebugWindow});
+        return items;
+    }
+    }
+    return {};
+}
+
+const char* menuNameKey(MenuIndex menu)
+{
+    switch (menu)
+    {
+    case MenuIndex::file:
+        return "MenuCategoryFile";
+    case MenuIndex::edit:
+        return "MenuCategoryEdit";
+    case MenuIndex::midi:
+        return "MenuCategoryMidi";
+    case MenuIndex::option:
+        return "MenuCategoryOption";
+    }
+    return "";
+}
+} // namespace p40716_menu

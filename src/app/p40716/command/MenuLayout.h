@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace p40716_menu
+{
+// The four menus of the menu bar, in order.
+enum class MenuIndex
+{
+    file = 0,
+    edit = 1,
+    midi = 2,
+    option = 3
+};
+
+inline constexpr int numMenus = 4;
+
+// A command id, or 0 for a separator.
+inline constexpr int menuSeparator = 0;
+
+// The items of one menu. The developer items (legacy import, preset saving) and the debug
+// window item appear only when their mode is on.
+std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowEnabled);
+
+// The text keys of the menu names.
+const char* menuNameKey(MenuIndex menu);
+} // namespace p40716_menu

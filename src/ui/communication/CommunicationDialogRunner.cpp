@@ -1,0 +1,19 @@
+#include "ui/communication/CommunicationDialogRunner.h"
+
+#include "ui/communication/MidiCommunicationDialog.h"
+
+namespace midi
+{
+CommunicationDialogRunner::CommunicationDialogRunner(MidiDeviceManager& manager,
+                                                     std::function<void()> callback)
+    : deviceManager(manager), afterPortFailure(std::move(callback))
+{
+}
+
+int CommunicationDialogRunner::runModal(const juce::String& title, MidiCommunicationProcess& process,
+                                        bool keepOpenOnSuccess)
+{
+    return MidiCommunicationDialog::runModal(title, process, keepOpenOnSuccess, deviceManager,
+                                             afterPortFailure);
+}
+} // namespace midi

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "midi/engine/MidiCommunicationRunner.h"
+
+#include <functional>
+
+namespace midi
+{
+class MidiDeviceManager;
+
+// Runs every dialog exchange of the communication manager in the modal communication dialog.
+class CommunicationDialogRunner : public MidiCommunicationRunner
+{
+public:
+    // afterPortFailure: what the windows do when the ports could not be opened.
+    explicit CommunicationDialogRunner(MidiDeviceManager& deviceManager,
+                                       std::function<void()> afterPortFailure = {});
+
+    int runModal(const juce::String& title, MidiCommunicationProcess& process,
+                 bool keepOpenOnSuccess) override;
+
+private:
+    MidiDeviceManager& deviceManager;
+    std::function<void()> afterPortFailure;
+};
+} // namespace midi

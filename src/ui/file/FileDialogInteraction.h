@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/p40716/PresetInformation.h"
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace p40716_application
+{
+// What the file commands show: the file choosers, the preset information dialog and the
+// error box. The application installs the native implementation at start; until then every
+// chooser is cancelled and nothing is shown.
+class FileDialogInteraction
+{
+public:
+    virtual ~FileDialogInteraction() = default;
+
+    // An existing file, or File() when cancelled. The pattern is "*" and an extension.
+    virtual juce::File chooseFileToOpen(const juce::String& title, const juce::String& pattern) = 0;
+    // A file to save to (the user confirmed replacing an existing one), or File() when cancelled.
+    virtual juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) = 0;
+    // The preset information dialog; the typed information when confirmed with OK.
+    virtual std::optional<p40716_data::PresetInformation> askPresetInformation() = 0;
+    // A message box with an OK button.
+    virtual void showMessage(const juce::String& title, const juce::String& message) = 0;
+
+    static FileDialogInteraction& installed();
+    // nullptr goes back to the cancelling default. The caller keeps ownership.
+    static void install(FileDialogInteraction* interaction);
+};
+} // namespace p40716_application

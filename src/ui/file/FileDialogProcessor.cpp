@@ -1,0 +1,212 @@
+#include "ui/file/FileDialogProcessor.h"
+
+#include "app/FileDiscardChecker.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/text/LocalizedText.h"
+#include "app/uistate/EditorPageState.h"
+#include "app/uistate/ModalDialogScope.h"
+#include "app/uistate/ModalDialogState.h"
+#include "app/uistate/SelectedProgramStatus.h"
+#include "file/FileExtensionChecker.h"
+#include "ui/file/FileErrorMessages.h"
+
+namespace p40716_application
+{
+namespace
+{
+namespace extension
+{
+constexpr const char* library = ".qrvllib";
+constexpr const char* program = ".qrvlprog";
+constexpr const char* tuneScale = ".qrvltuns";
+constexpr const char* tuneOct = ".qrvltuno";
+constexpr const char* preset = ".qrvlpreset";
+constexpr const char* quenorEditor = ".qrvle_all";
+constexpr const char* scala = ".scl";
+constexpr const char* keyboardMap = ".kbm";
+} // namespace extension
+
+bool hasSelectedProgram()
+{
+    return ui::SelectedProgramStatus::getInstance()->getSelectedCount() > 0;
+}
+
+int firstSelectedProgram()
+{
+    return ui::SelectedProgramStatus::getInstance()->getSelected(0);
+}
+
+bool scaleTarget()
+{
+    return ui::tuningEditorState.isScaleTarget();
+}
+} // namespace
+
+FileDialogProcessor::FileDialogProcessor(FileDialogInteraction& dialogsToUse)
+    : FileDialogProcessor(dialogsToUse, FileAccessProcessor())
+{
+}
+
+FileDialogProcessor::FileDialogProcessor(FileDialogInteraction& dialogsToUse, FileAccessProcessor accessToUse)
+    : dialogs(dialogsToUse), access(std::move(accessToUse))
+{
+}
+
+juce::File FileDialogProcessor::choose(Chooser chooser, const char* titleKey, const char* fileExtension,
+                                       bool insideModalDialog)
+{
+    const auto title = localizedText(titleKey);
+    const auto pattern = juce::String("*") + fileExtension;
+    juce::File chosen;
+    if (insideModalDialog)
+    {
+        chosen = chooser == Chooser::open ? dialogs.chooseFileToOpen(title, pattern)
+                                          : dialogs.chooseFileToSave(title, pattern);
+    }
+    else
+    {
+        ui::ModalDialogScope scope;
+        if (scope.isDialogAlreadyShowing())
+            return {};
+        chosen = chooser == Chooser::open ? dialogs.chooseFileToOpen(title, pattern)
+                                          : dialogs.chooseFileToSave(title, pattern);
+    }
+
+    if (chooser == Chooser::save && chosen != juce::File())
+        return file::FileExtensionChecker(fileExtension).applyTo(chosen);
+    return chosen;
+}
+
+bool FileDialogProcessor::reportRead(int code)
+{
+    if (code != 0)
+        showReadError(code, dialogs);
+    return code == 0;
+}
+
+bool FileDialogProcessor::reportWrite(int code)
+{
+    if (code != 0)
+        showWriteError(code, dialogs);
+    return code == 0;
+}
+
+bool FileDialogProcessor::openLibrary()
+{
+    if (ui::ModalDialogState::getInstance()->isShowing())
+        return false;
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return false;
+    const auto chosen = choose(Chooser::open, "FileOpenLibraryTitle", extension::library);
+    return chosen != juce::File() && reportRead(access.readLibrary(chosen));
+}
+
+bool FileDialogProcessor::save()
+{
+    const auto& document = *application::LastSavedFileStatus::getInstance();
+    if (!document.hasFile())
+        return saveAs();
+    return reportWrite(access.writeLibrary(document.getFile()));
+}
+
+bool FileDialogProcessor::saveAs()
+{
+    const auto chosen = choose(Chooser::save, "FileSaveLibraryTitle", extension::library);
+    return chosen != juce::File() && reportWrite(access.writeLibrary(chosen));
+}
+
+bool FileDialogProcessor::loadProgram()
+{
+    if (!hasSelectedProgram())
+        return false;
+    const auto chosen = choose(Chooser::open, "FileLoadProgramTitle", extension::program);
+    return chosen != juce::File() && reportRead(access.readProgram(chosen, firstSelectedProgram()));
+}
+
+bool FileDialogProcessor::saveProgram()
+{
+    if (!hasSelectedProgram())
+        return false;
+    const auto chosen = choose(Chooser::save, "FileSaveProgramTitle", extension::program);
+    return chosen != juce::File() && reportWrite(access.writeProgram(chosen, firstSelectedProgram()));
+}
+
+bool FileDialogProcessor::loadTuning()
+{
+    const auto& target = ui::tuningEditorState;
+    if (scaleTarget())
+    {
+        const auto chosen = choose(Chooser::open, "FileLoadTuneScaleTitle", extension::tuneScale);
+        return chosen != juce::File() && reportRead(access.readTuneScale(chosen, target.scaleIndex()));
+    }
+    const auto chosen = choose(Chooser::open, "FileLoadTuneOctTitle", extension::tuneOct);
+    return chosen != juce::File() && reportRead(access.readTuneOct(chosen, target.octaveIndex()));
+}
+
+bool FileDialogProcessor::saveTuning()
+{
+    const auto& target = ui::tuningEditorState;
+    if (scaleTarget())
+    {
+        const auto chosen = choose(Chooser::save, "FileSaveTuneScaleTitle", extension::tuneScale);
+        return chosen != juce::File() && reportWrite(access.writeTuneScale(chosen, target.scaleIndex()));
+    }
+    const auto chosen = choose(Chooser::save, "FileSaveTuneOctTitle", extension::tuneOct);
+    return chosen != juce::File() && reportWrite(access.writeTuneOct(chosen, target.octaveIndex()));
+}
+
+bool FileDialogProcessor::importScala()
+{
+    const auto* title = scaleTarget() ? "FileImportTuneScaleTitle" : "FileImportTuneOctTitle";
+    const auto chosen = choose(Chooser::open, title, extension::scala, true);
+    return chosen != juce::File() && reportRead(access.importScala(chosen));
+}
+
+bool FileDialogProcessor::importMap()
+{
+    const auto* title = scaleTarget() ? "FileImportTuneMapScaleTitle" : "FileImportTuneMapOctTitle";
+    const auto chosen = choose(Chooser::open, title, extension::keyboardMap, true);
+    return chosen != juce::File() && reportRead(access.importMap(chosen));
+}
+
+bool FileDialogProcessor::exportScala()
+{
+    const auto* title = scaleTarget() ? "FileExportTuneScaleTitle" : "FileExportTuneOctTitle";
+    const auto chosen = choose(Chooser::save, title, extension::scala);
+    if (chosen == juce::File())
+        return false;
+
+    const auto target = ui::tuningEditorState.editTarget;
+    if (!reportWrite(access.exportScala(chosen, target)))
+        return false;
+    return reportWrite(access.exportMap(chosen.withFileExtension(extension::keyboardMap), target));
+}
+
+bool FileDialogProcessor::importPresetFile()
+{
+    const auto chosen = choose(Chooser::open, "FileImportPresetTitle", extension::preset);
+    return chosen != juce::File() && reportRead(access.importPresetFile(chosen));
+}
+
+bool FileDialogProcessor::importQuenorEditorFile()
+{
+    const auto chosen = choose(Chooser::open, "FileImportQeTitle", extension::quenorEditor);
+    return chosen != juce::File() && reportRead(access.importQuenorEditorFile(chosen));
+}
+
+bool FileDialogProcessor::makePresetFile()
+{
+    const auto chosen = choose(Chooser::save, "FileSavePresetTitle", extension::preset);
+    if (chosen == juce::File())
+        return false;
+
+    std::optional<p40716_data::PresetInformation> information;
+    {
+        ui::ModalDialogScope scope;
+        if (scope.isDialogAlreadyShowing())
+            return false;
+        information = dialogs.askPresetInformation();
+    }
+    return information.has_value() && reportWrite(access.writePresetFile(chosen, *information));
+}
+} // namespace p40716_application

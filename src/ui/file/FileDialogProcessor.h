@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/p40716/file/FileAccessProcessor.h"
+#include "ui/file/FileDialogInteraction.h"
+
+namespace p40716_application
+{
+// The file commands from the user's side: asks for the file, runs the file operation and
+// shows a failure in the "Error" box. Each returns true when the operation was carried out;
+// a cancelled chooser, a failure, or a command started while another dialog is showing
+// return false. Made on the stack for one command, on the message thread.
+class FileDialogProcessor
+{
+public:
+    explicit FileDialogProcessor(FileDialogInteraction& dialogs = FileDialogInteraction::installed());
+    FileDialogProcessor(FileDialogInteraction& dialogs, FileAccessProcessor access);
+
+    // Asks about unsaved changes first.
+    bool openLibrary();
+    // Writes to the document's file at once; an untitled document is saved as.
+    bool save();
+    bool saveAs();
+
+    // Work on the first selected program; nothing happens without a selection.
+    bool loadProgram();
+    bool saveProgram();
+
+    // Work on the tuning editor's target, a user scale or a user octave.
+    bool loadTuning();
+    bool saveTuning();
+    // Shown from the Scala import dialog, which is itself modal.
+    bool importScala();
+    bool importMap();
+    // The ".scl" file, then only if it was written the ".kbm" file of the same name.
+    bool exportScala();
+
+    bool importPresetFile();
+    bool importQuenorEditorFile();
+    // Asks for the file, then for the preset information.
+    bool makePresetFile();
+
+private:
+    enum class Chooser
+    {
+        open,
+        save
+    };
+
+    // The chosen file, with the extension forced for saves; File() when cancelled or when
+    // another dialog is showing (unless insideModalDialog).
+    juce::File choose(Chooser chooser, const char* titleKey, const char* extension,
+                      bool insideModalDialog = false);
+    bool reportRead(int code);
+    bool reportWrite(int code);
+
+    FileDialogInteraction& dialogs;
+    FileAccessProcessor access;
+};
+} // namespace p40716_application
