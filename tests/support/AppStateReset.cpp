@@ -7,6 +7,7 @@
 #include "app/p40716/CurrentTuneOctData.h"
 #include "app/p40716/CurrentTuneScaleData.h"
 #include "app/p40716/LiveTransmission.h"
+#include "app/p40716/file/ScalaMapInForce.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
@@ -30,6 +31,7 @@ void resetApplicationState()
     p40716_data::CurrentProgramData::getInstance()->clearCurrentProgram();
     p40716_data::CurrentTuneScaleData::getInstance()->selectForEditing(0);
     p40716_data::CurrentTuneOctData::getInstance()->selectForEditing(0);
+    p40716_application::ScalaMapInForce::getInstance()->resetMap();
     pumpMessages();
 }
 } // namespace testsupport
