@@ -3,6 +3,7 @@
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
 #include "support/MessagePump.h"
+#include "ui/p40716/mainwindow/MainWindowCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,39 @@ protected:
 
     p40716_data::LibraryData& library() { return p40716_data::DataCenter::getInstance()->library(); }
     p40716_data::CurrentProgramData& current() { return *p40716_data::CurrentProgramData::getInstance(); }
+};
+
+// A command side with the two library commands, recording what it performs.
+struct RecordingCommands : p40716_ui::MainWindowCommands, juce::ApplicationCommandTarget, juce::MenuBarModel
+{
+    RecordingCommands()
+    {
+        manager.registerAllCommandsForTarget(this);
+        manager.setFirstCommandTarget(this);
+    }
+
+    juce::ApplicationCommandManager& getCommandManager() override { return manager; }
+    juce::MenuBarModel& getMenuBarModel() override { return *this; }
+    juce::ApplicationCommandTarget& getCommandTarget() override { return *this; }
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override { commands.addArray({26, 27}); }
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        info.setInfo(id == 26 ? "Receive all" : "Write all", {}, "MIDI", 0);
+    }
+    bool perform(const InvocationInfo& invocation) override
+    {
+        performed.add(invocation.commandID);
+        return true;
+    }
+
+    juce::StringArray getMenuBarNames() override { return {}; }
+    juce::PopupMenu getMenuForIndex(int, const juce::String&) override { return {}; }
+    void menuItemSelected(int, int) override {}
+
+    juce::ApplicationCommandManager manager;
+    juce::Array<juce::CommandID> performed;
 };
 
 struct PaddingCase
@@ -74,6 +108,22 @@ TEST_F(HeaderDisplay, CarriesTheTwoLibraryButtons)
     EXPECT_EQ(header.getReceiveAllButton().getButtonText(), "RECEIVE ALL");
     EXPECT_EQ(header.getWriteAllButton().getBounds(), juce::Rectangle<int>(579, 8, 80, 24));
     EXPECT_EQ(header.getReceiveAllButton().getBounds(), juce::Rectangle<int>(579, 37, 80, 24));
+}
+
+TEST_F(HeaderDisplay, TheButtonsInvokeTheLibraryCommandsOfTheCommandManager)
+{
+    RecordingCommands commands;
+    p40716_ui::MainWindowCommands::install(&commands);
+    {
+        HeaderComponent header;
+        header.getWriteAllButton().triggerClick();
+        testsupport::pumpMessages();
+        header.getReceiveAllButton().triggerClick();
+        testsupport::pumpMessages();
+    }
+    p40716_ui::MainWindowCommands::install(nullptr);
+    EXPECT_EQ(commands.performed, (juce::Array<juce::CommandID>{HeaderComponent::writeAllCommand,
+                                                                HeaderComponent::receiveAllCommand}));
 }
 
 class DisplayPadding : public testing::TestWithParam<PaddingCase>
