@@ -1,34 +1,66 @@
 #include "ui/QuarvelLibrarianApplication.h"
 
+#include "app/ApplicationUndoManager.h"
+#include "app/DataChangeBroadcaster.h"
+#include "app/DataEditStatus.h"
+#include "app/FileDiscardChecker.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/instance/InstanceHandover.h"
+#include "app/p40716/CurrentProgramData.h"
+#include "app/p40716/command/CommandInteraction.h"
+#include "app/p40716/file/FileAccessProcessor.h"
 #include "app/p40716/preferences/PreferenceDefaults.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "app/p40716/startup/CommandLineProcessor.h"
 #include "app/p40716/startup/DebugModeModel.h"
+#include "app/p40716/startup/MidiPortPreferences.h"
+#include "app/p40716/startup/VirtualDeviceMidiService.h"
 #include "app/p40716/text/CurrentLanguageModel.h"
 #include "app/p40716/text/FrameworkTranslations.h"
 #include "app/preferences/PreferencesDataChangeBroadcaster.h"
 #include "app/text/CVTRResource.h"
-#include "app/text/LocalizedText.h"
+#include "app/uistate/ModalDialogState.h"
+#include "app/uistate/SelectedProgramStatus.h"
+#include "data/PresetDataChangeBroadcaster.h"
+#include "data/p40716/DataCenter.h"
+#include "file/p40716/PresetFileManager.h"
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/p40716/process/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/command/ApplicationMenuManager.h"
+#include "ui/command/DialogCommandInteraction.h"
+#include "ui/command/MenuWindowCommands.h"
+#include "ui/communication/CommunicationDialogRunner.h"
+#include "ui/file/DiscardQuestion.h"
+#include "ui/file/FileDropProcessor.h"
+#include "ui/file/NativeFileDialogs.h"
 #include "ui/p40716/PreferencesDataUpdater.h"
 #include "ui/p40716/StartupFonts.h"
+#include "ui/p40716/mainwindow/MainComponent.h"
+#include "ui/p40716/mainwindow/MainWindowCommands.h"
+#include "ui/p40716/mainwindow/MainWindowManager.h"
+#include "ui/startup/CommandLineFileActions.h"
+#include "ui/startup/WindowStartupActions.h"
 
 namespace
 {
-class MainWindow : public juce::DocumentWindow
-{
-public:
-    explicit MainWindow(const juce::String& title)
-        : juce::DocumentWindow(title, juce::Colours::black, juce::DocumentWindow::allButtons)
-    {
-        setUsingNativeTitleBar(true);
-        setResizable(false, false);
-        centreWithSize(1000, 700);
-        setVisible(true);
-    }
+// The family code of the quarvel, which the device search matches.
+constexpr int kQuarvelFamilyCode = 0x0144;
 
-    void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
-};
+MainAppWindow* mainWindow()
+{
+    return p40716_ui::MainWindowManager::getInstance()->getMainWindow();
+}
 } // namespace
+
+quarvelLibrarianApplication::quarvelLibrarianApplication()
+    : virtualDevice(
+          p40716_application::VirtualDeviceMidiService::chooseForArguments(getCommandLineParameterArray()))
+{
+}
+
+quarvelLibrarianApplication::~quarvelLibrarianApplication() = default;
 
 const juce::String quarvelLibrarianApplication::getApplicationName()
 {
@@ -42,11 +74,34 @@ const juce::String quarvelLibrarianApplication::getApplicationVersion()
 
 bool quarvelLibrarianApplication::moreThanOneInstanceAllowed()
 {
-    return false;
+    // One instance runs; the hand-over socket enforces it on every platform, and the framework
+    // must not turn a second start away before that socket has been asked.
+    return true;
 }
 
-void quarvelLibrarianApplication::initialise(const juce::String&)
+bool quarvelLibrarianApplication::handOverToRunningInstance(const juce::String& commandLine)
 {
+    handover = std::make_unique<application::InstanceHandover>(
+        p40716_preferences::PreferencesData::getDefaultFolder());
+    if (handover->tryHandOver(commandLine))
+        return true;
+
+    const auto listening =
+        handover->startListening([this](const juce::String& line) { anotherInstanceStarted(line); });
+    // Another instance came up meanwhile: it gets the command line instead.
+    return listening == application::InstanceHandover::ListenResult::anotherInstanceRunning &&
+           handover->tryHandOver(commandLine);
+}
+
+void quarvelLibrarianApplication::initialise(const juce::String& commandLine)
+{
+    if (handOverToRunningInstance(commandLine))
+    {
+        handover.reset();
+        quit();
+        return;
+    }
+
     auto& language = *p40716_application::CurrentLanguageModel::getInstance();
     auto& fonts = *ui::FontLibrary::getInstance();
     JUCE_AUTORELEASEPOOL
@@ -56,29 +111,115 @@ void quarvelLibrarianApplication::initialise(const juce::String&)
         p40716_ui::chooseDefaultFont(language, fonts);
     }
 
-    // The store is saved again when the framework deletes it after shutdown.
     auto& preferences = *p40716_preferences::PreferencesData::getInstance();
     p40716_preferences::registerDefaults(preferences);
 
-    CVTRResource::getInstance();
-    auto& preferencesBroadcaster = *application::PreferencesDataChangeBroadcaster::getInstance();
-    p40716_application::DebugModeModel::getInstance()->readMarkerFiles(preferences.getPreferencesFolder());
+    createSingletons();
+    installUserInterfaceSeams();
 
+    auto& deviceManager = *midi::MidiDeviceManager::getInstance();
+    deviceManager.setFamilyCode(kQuarvelFamilyCode);
     p40716_ui::registerNamedFonts(language.getLanguage(), fonts);
-    p40716_preferences::PreferencesDataUpdater(preferences, fonts, preferencesBroadcaster).applyListFonts();
+
+    p40716_preferences::applyMidiPortPreferences(preferences, deviceManager);
+    p40716_preferences::PreferencesDataUpdater(preferences, fonts,
+                                               *application::PreferencesDataChangeBroadcaster::getInstance())
+        .applyListFonts();
+
+    p40716_file::PresetFileManager presetFiles(
+        preferences.getPreferencesFolder().getChildFile(p40716_file::PresetFileManager::folderName));
+    if (presetFiles.getNumPresetFiles() == 0)
+        presetFiles.installFactoryPresets();
+
     p40716_application::installFrameworkTranslations(language.getLanguage());
 
-    mainWindow = std::make_unique<MainWindow>(localizedText("CommonApplicationName"));
+    application::ApplicationUndoManager::getInstance();
+    p40716_data::DataCenter::getInstance()->library().initializeAll();
+    // A preset file that cannot be read is not reported at start.
+    p40716_application::FileAccessProcessor().loadPresetLibraries();
+
+    // Creating the window opens the ports, or starts the device search in automatic mode.
+    p40716_ui::MainWindowManager::getInstance()->createMainWindow();
+    if (auto* content = dynamic_cast<MainComponent*>(mainWindow()->getContentComponent()))
+        content->setDroppedFileOpener(std::make_unique<p40716_application::FileDropProcessor>());
+
+    processCommandLine(commandLine);
+    startupProcess.start();
+}
+
+void quarvelLibrarianApplication::createSingletons()
+{
+    CVTRResource::getInstance();
+    midi::MidiDeviceManager::getInstance();
+    auto& preferences = *p40716_preferences::PreferencesData::getInstance();
+    application::PreferencesDataChangeBroadcaster::getInstance();
+    p40716_data::DataCenter::getInstance();
+    p40716_application::DebugModeModel::getInstance()->readMarkerFiles(preferences.getPreferencesFolder());
+    ui::SelectedProgramStatus::getInstance();
+    p40716_data::CurrentProgramData::getInstance();
+    ui::ModalDialogState::getInstance();
+    p40716_menu::ApplicationMenuManager::getInstance();
+    data::DataChangeBroadcaster::getInstance();
+    data::PresetDataChangeBroadcaster::getInstance();
+    application::DataEditStatus::getInstance();
+    application::LastSavedFileStatus::getInstance();
+}
+
+void quarvelLibrarianApplication::installUserInterfaceSeams()
+{
+    commandInteraction = std::make_unique<p40716_menu::DialogCommandInteraction>();
+    p40716_menu::CommandInteraction::install(commandInteraction.get());
+    windowCommands = std::make_unique<p40716_menu::MenuWindowCommands>();
+    p40716_ui::MainWindowCommands::install(windowCommands.get());
+    fileDialogs = std::make_unique<p40716_application::NativeFileDialogs>();
+    p40716_application::FileDialogInteraction::install(fileDialogs.get());
+    discardQuestion = std::make_unique<p40716_application::DiscardQuestion>();
+    application::FileDiscardInteraction::install(discardQuestion.get());
+    startupActions = std::make_unique<p40716_application::WindowStartupActions>();
+    startupProcess.setActions(startupActions.get());
+
+    // When the ports cannot be opened the windows take their stored placement again.
+    communicationRunner =
+        std::make_unique<midi::CommunicationDialogRunner>(*midi::MidiDeviceManager::getInstance(),
+                                                          []
+                                                          {
+                                                              if (auto* window = mainWindow())
+                                                                  window->restorePlacement();
+                                                          });
+    p40716_midi::MidiCommunicationManager::getInstance()->setRunner(communicationRunner.get());
+}
+
+void quarvelLibrarianApplication::processCommandLine(const juce::String& commandLine)
+{
+    p40716_application::CommandLineFileActions actions(startupProcess);
+    p40716_application::CommandLineProcessor(actions).process(commandLine);
+}
+
+void quarvelLibrarianApplication::anotherInstanceStarted(const juce::String& commandLine)
+{
+    processCommandLine(commandLine);
+}
+
+void quarvelLibrarianApplication::systemRequestedQuit()
+{
+    if (auto* window = mainWindow())
+        window->toFront(true);
+    if (application::FileDiscardChecker().check() == application::FileDiscardChecker::goOn)
+        quit();
 }
 
 void quarvelLibrarianApplication::shutdown()
 {
-    mainWindow.reset();
-}
+    handover.reset();
+    if (commandInteraction == nullptr)
+        return; // handed over: nothing was set up
 
-void quarvelLibrarianApplication::anotherInstanceStarted(const juce::String&) {}
-
-void quarvelLibrarianApplication::systemRequestedQuit()
-{
-    quit();
+    p40716_ui::MainWindowManager::getInstance()->deleteMainWindow();
+    // The framework deletes this object before the singletons: nothing may keep using the
+    // seams it owns.
+    p40716_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
+    p40716_ui::MainWindowCommands::install(nullptr);
+    p40716_application::FileDialogInteraction::install(nullptr);
+    application::FileDiscardInteraction::install(nullptr);
+    p40716_menu::CommandInteraction::install(nullptr);
 }

@@ -1,13 +1,44 @@
 #pragma once
 
+#include "app/p40716/startup/ApplicationStartupProcess.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The application object. For now it sets up the language, texts, fonts and preferences and
-// opens one window titled with the application's localized name; the full start-up sequence
-// grows around it.
+#include <memory>
+
+namespace application
+{
+class InstanceHandover;
+}
+
+namespace midi
+{
+class CommunicationDialogRunner;
+}
+
+namespace p40716_menu
+{
+class DialogCommandInteraction;
+class MenuWindowCommands;
+} // namespace p40716_menu
+
+namespace p40716_application
+{
+class DiscardQuestion;
+class NativeFileDialogs;
+class WindowStartupActions;
+} // namespace p40716_application
+
+// The application object: creates the program's long-lived objects in a fixed order, opens the
+// main window and the MIDI ports, handles the command line (also one handed over by a second
+// start), receives the library once the device search has ended, asks before a quit throws
+// unsaved edits away and tears the window down at the end.
 class quarvelLibrarianApplication : public juce::JUCEApplication
 {
 public:
+    quarvelLibrarianApplication();
+    ~quarvelLibrarianApplication() override;
+
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override;
@@ -17,5 +48,21 @@ public:
     void systemRequestedQuit() override;
 
 private:
-    std::unique_ptr<juce::DocumentWindow> mainWindow;
+    // True when another instance took the command line and this one must end.
+    bool handOverToRunningInstance(const juce::String& commandLine);
+    void createSingletons();
+    void installUserInterfaceSeams();
+    void processCommandLine(const juce::String& commandLine);
+
+    // Chosen before the start process below makes the device manager.
+    const bool virtualDevice;
+    p40716_application::ApplicationStartupProcess startupProcess;
+
+    std::unique_ptr<application::InstanceHandover> handover;
+    std::unique_ptr<p40716_menu::DialogCommandInteraction> commandInteraction;
+    std::unique_ptr<p40716_menu::MenuWindowCommands> windowCommands;
+    std::unique_ptr<p40716_application::NativeFileDialogs> fileDialogs;
+    std::unique_ptr<p40716_application::DiscardQuestion> discardQuestion;
+    std::unique_ptr<p40716_application::WindowStartupActions> startupActions;
+    std::unique_ptr<midi::CommunicationDialogRunner> communicationRunner;
 };

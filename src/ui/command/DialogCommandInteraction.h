@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/p40716/command/CommandInteraction.h"
+
+namespace p40716_menu
+{
+// The commands' dialogs and windows as the application shows them.
+class DialogCommandInteraction : public CommandInteraction
+{
+public:
+    std::optional<juce::String> askProgramName() override;
+    std::optional<int> askProgramTuning() override;
+    bool confirmWrite() override;
+    bool editPreferences() override;
+    void showAbout() override;
+    void showImportTuningWindow() override;
+    void showTuningTemplate() override;
+    void showPresetWindow() override;
+    void showDebugWindow() override;
+    void quit() override;
+};
+} // namespace p40716_menu

@@ -1,0 +1,169 @@
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "data/p40716/LibraryData.h"
+#include "file/p40716/LibraryFileWriter.h"
+#include "support/LibraryRecords.h"
+#include "support/ScopedTemporaryFolder.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+// The built application, started the way a user starts it (with the virtual device and its
+// own home folder) on the test's X display: the automatic receive at start, a file handed over
+// by a second start, and the settings left behind by a quit.
+namespace
+{
+constexpr int kStartTimeoutMs = 60000;
+
+// One run of the application binary with HOME pointing at a folder of the test.
+class ApplicationRun
+{
+public:
+    ApplicationRun(const juce::File& home, const juce::StringArray& arguments)
+    {
+        std::vector<std::string> words{QRVL_APP_PATH};
+        for (const auto& argument : arguments)
+            words.push_back(argument.toStdString());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        std::vector<std::string> variables{"HOME=" + home.getFullPathName().toStdString()};
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            if (std::string(*variable).rfind("HOME=", 0) != 0)
+                variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (auto& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+            pid = -1;
+    }
+
+    ~ApplicationRun()
+    {
+        if (isRunning())
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    bool started() const { return pid > 0; }
+
+    // Ctrl-C: the framework ends the program in order, as for a quit.
+    void interrupt() const { kill(pid, SIGINT); }
+
+    // The exit status once the program has ended, -1 while it runs after timeoutMs.
+    int waitForExit(int timeoutMs)
+    {
+        int result = -1;
+        testsupport::waitUntil(
+            [&]
+            {
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) != pid)
+                    return false;
+                result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                pid = -1;
+                return true;
+            },
+            timeoutMs);
+        return result;
+    }
+
+private:
+    bool isRunning() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+    pid_t pid = -1;
+};
+
+// The names of all windows on the display, as the window tree lists them.
+juce::String windowTree()
+{
+    juce::ChildProcess tree;
+    if (!tree.start("xwininfo -root -tree"))
+        return {};
+    return tree.readAllProcessOutput();
+}
+
+bool waitForWindowTitle(const juce::String& title)
+{
+    return testsupport::waitUntil(
+        [&]
+        {
+            if (windowTree().contains("\"" + title + "\""))
+                return true;
+            juce::Thread::sleep(100); // polling an outside program, not waiting out a time-out
+            return false;
+        },
+        kStartTimeoutMs);
+}
+
+juce::File settingsFolder(const juce::File& home)
+{
+    return home.getChildFile(".config").getChildFile("VALTOR quarvel Sound Librarian");
+}
+
+class EndToEndStartupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (juce::SystemStats::getEnvironmentVariable("DISPLAY", {}).isEmpty())
+            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    }
+
+    testsupport::ScopedTemporaryFolder home;
+};
+
+TEST_F(EndToEndStartupTest, TheLibraryIsReceivedAtStartAndAQuitLeavesTheSettings)
+{
+    ApplicationRun application(home.getFolder(), {"--virtual-device"});
+    ASSERT_TRUE(application.started());
+
+    EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled*"));
+
+    application.interrupt();
+    EXPECT_EQ(application.waitForExit(kStartTimeoutMs), 0);
+    const auto settings =
+        juce::parseXML(settingsFolder(home.getFolder()).getChildFile("PreferencesData.xml"));
+    ASSERT_NE(settings, nullptr);
+    namespace keys = p40716_preferences::keys;
+    for (const auto* key :
+         {keys::midiPortAutoScan, keys::autoReceive, keys::warnBeforeWriting, keys::midiInPort,
+          keys::midiOutPort, keys::lastSavedFolder, keys::showPresetWindow, keys::programListHeight,
+          keys::mainWindowWidth, keys::mainWindowPositionX})
+        EXPECT_NE(settings->getChildByName(key), nullptr) << key;
+}
+
+TEST_F(EndToEndStartupTest, ALibraryHandedToASecondStartIsOpenedByTheFirst)
+{
+    {
+        p40716_preferences::PreferencesData preferences(settingsFolder(home.getFolder()));
+        preferences.setBool(p40716_preferences::keys::autoReceive, false);
+        preferences.save();
+    }
+    const auto library = home.getFolder().getChildFile("handed over.qrvllib");
+    ASSERT_EQ(p40716_file::LibraryFileWriter(testsupport::distinctLibrary(8)).write(library), 0);
+
+    ApplicationRun first(home.getFolder(), {"--virtual-device"});
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
+
+    ApplicationRun second(home.getFolder(), {library.getFullPathName()});
+    EXPECT_EQ(second.waitForExit(kStartTimeoutMs), 0);
+
+    EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - handed over.qrvllib"));
+    first.interrupt();
+    EXPECT_EQ(first.waitForExit(kStartTimeoutMs), 0);
+}
+} // namespace

@@ -1,0 +1,333 @@
+#include "ui/file/FileDialogProcessor.h"
+#include "app/ApplicationUndoManager.h"
+#include "app/DataEditStatus.h"
+#include "app/FileDiscardInteraction.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/p40716/EditTransactions.h"
+#include "app/p40716/file/FileAccessProcessor.h"
+#include "app/text/LocalizedText.h"
+#include "app/uistate/EditorPageState.h"
+#include "app/uistate/ModalDialogScope.h"
+#include "app/uistate/SelectedProgramStatus.h"
+#include "data/p40716/DataCenter.h"
+#include "support/AppStateReset.h"
+#include "support/LibraryRecords.h"
+#include "support/ScopedTemporaryFolder.h"
+#include "ui/dialog/ModalDialogPresenter.h"
+#include "ui/file/DiscardQuestion.h"
+#include "ui/file/FileDropProcessor.h"
+
+#include <gtest/gtest.h>
+
+// The file commands from the user's side, with choosers and boxes that answer as scripted:
+// what is asked, what is written or read, and which error box appears.
+namespace
+{
+using p40716_application::FileAccessProcessor;
+using p40716_application::FileDialogProcessor;
+using p40716_application::FileDropProcessor;
+
+class ScriptedFileDialogs : public p40716_application::FileDialogInteraction
+{
+public:
+    juce::File chooseFileToOpen(const juce::String& title, const juce::String& pattern) override
+    {
+        return answer(title, pattern);
+    }
+    juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) override
+    {
+        return answer(title, pattern);
+    }
+    std::optional<p40716_data::PresetInformation> askPresetInformation() override
+    {
+        ++presetQuestions;
+        return presetInformation;
+    }
+    void showMessage(const juce::String& title, const juce::String& message) override
+    {
+        messages.add(title + ": " + message);
+    }
+
+    juce::File chosenFile;
+    std::optional<p40716_data::PresetInformation> presetInformation;
+    juce::StringArray choosers;
+    juce::StringArray messages;
+    int presetQuestions = 0;
+
+private:
+    juce::File answer(const juce::String& title, const juce::String& pattern)
+    {
+        choosers.add(title + " " + pattern);
+        return chosenFile;
+    }
+};
+
+// Answers every message box at once with a fixed result.
+class AnsweringPresenter : public ui::ModalDialogPresenter
+{
+public:
+    int present(juce::Component&, const juce::String&) override { return result; }
+    int result = 0;
+};
+
+p40716_data::LibraryData& library()
+{
+    return p40716_data::DataCenter::getInstance()->library();
+}
+
+class FileDialogProcessorTest : public testing::Test
+{
+protected:
+    FileDialogProcessorTest()
+    {
+        testsupport::resetApplicationState();
+        p40716_application::FileDialogInteraction::install(&dialogs);
+        application::FileDiscardInteraction::install(&discardQuestion);
+        ui::ModalDialogPresenter::install(&presenter);
+    }
+
+    ~FileDialogProcessorTest() override
+    {
+        ui::ModalDialogPresenter::install(nullptr);
+        application::FileDiscardInteraction::install(nullptr);
+        p40716_application::FileDialogInteraction::install(nullptr);
+        testsupport::resetApplicationState();
+    }
+
+    FileDialogProcessor processor() { return FileDialogProcessor(dialogs, FileAccessProcessor(presets())); }
+    juce::File presets() const { return folder.getFolder().getChildFile("Preset Data"); }
+    juce::File inFolder(const juce::String& name) const { return folder.getFolder().getChildFile(name); }
+
+    testsupport::ScopedTemporaryFolder folder;
+    ScriptedFileDialogs dialogs;
+    p40716_application::DiscardQuestion discardQuestion;
+    AnsweringPresenter presenter;
+};
+
+TEST_F(FileDialogProcessorTest, SaveAsANameWithoutExtensionAppendsItAndTheDocumentTakesThatFile)
+{
+    dialogs.chosenFile = inFolder("my library");
+    application::DataEditStatus::getInstance()->setEdited();
+
+    EXPECT_TRUE(processor().saveAs());
+
+    const auto written = inFolder("my library.qrvllib");
+    EXPECT_TRUE(written.existsAsFile());
+    EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), written);
+    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
+    EXPECT_EQ(dialogs.choosers, juce::StringArray(localizedText("FileSaveLibraryTitle") + " *.qrvllib"));
+}
+
+TEST_F(FileDialogProcessorTest, SaveOnATitledDocumentWritesWithoutAnyDialog)
+{
+    const auto document = inFolder("titled.qrvllib");
+    application::LastSavedFileStatus::getInstance()->setFile(document);
+
+    EXPECT_TRUE(processor().save());
+
+    EXPECT_TRUE(document.existsAsFile());
+    EXPECT_TRUE(dialogs.choosers.isEmpty());
+}
+
+TEST_F(FileDialogProcessorTest, SaveOnAnUntitledDocumentAsksForANameAndCancellingChangesNothing)
+{
+    EXPECT_FALSE(processor().save());
+
+    EXPECT_EQ(dialogs.choosers.size(), 1);
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FileDialogProcessorTest, AFileThatIsNoLibraryShowsTheReadErrorAndLeavesTheLibrary)
+{
+    dialogs.chosenFile = inFolder("text.qrvllib");
+    dialogs.chosenFile.replaceWithText("not a zip archive");
+    library().program(0) = testsupport::distinctProgram(4);
+
+    EXPECT_FALSE(processor().openLibrary());
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(localizedText("CommonErrorDialogTitle") + ": "));
+    EXPECT_GT(dialogs.messages[0].length(), localizedText("CommonErrorDialogTitle").length() + 2);
+    EXPECT_EQ(library().program(0).getImage(), testsupport::distinctProgram(4).getImage());
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
+}
+
+TEST_F(FileDialogProcessorTest, OpeningASavedLibraryReplacesTheLibraryAndClearsTheUndoHistory)
+{
+    library().program(9) = testsupport::distinctProgram(9);
+    dialogs.chosenFile = inFolder("round trip.qrvllib");
+    ASSERT_TRUE(processor().saveAs());
+    library().initializeAll();
+    ui::SelectedProgramStatus::getInstance()->setSelected({1});
+    p40716_application::clearPrograms({1});
+    presenter.result = application::FileDiscardInteraction::no;
+
+    EXPECT_TRUE(processor().openLibrary());
+
+    EXPECT_EQ(library().program(9).getImage(), testsupport::distinctProgram(9).getImage());
+    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+}
+
+TEST_F(FileDialogProcessorTest, YesInTheDiscardBoxOfAnUntitledDocumentAsksForANameAndCancellingStopsTheOpen)
+{
+    application::DataEditStatus::getInstance()->setEdited();
+    presenter.result = application::FileDiscardInteraction::yes;
+
+    EXPECT_FALSE(processor().openLibrary());
+
+    // Only the save-as chooser was shown; the open chooser never came.
+    EXPECT_EQ(dialogs.choosers, juce::StringArray(localizedText("FileSaveLibraryTitle") + " *.qrvllib"));
+    EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited());
+}
+
+TEST_F(FileDialogProcessorTest, NothingIsAskedWhileAnotherDialogIsShowing)
+{
+    ui::ModalDialogScope otherDialog;
+    dialogs.chosenFile = inFolder("x.qrvllib");
+
+    EXPECT_FALSE(processor().openLibrary());
+    EXPECT_FALSE(processor().saveAs());
+    EXPECT_FALSE(processor().importPresetFile());
+
+    EXPECT_TRUE(dialogs.choosers.isEmpty());
+    EXPECT_FALSE(inFolder("x.qrvllib").exists());
+}
+
+TEST_F(FileDialogProcessorTest, SavingAndLoadingAProgramGoesToTheFirstSelectedPlace)
+{
+    library().program(30) = testsupport::distinctProgram(30);
+    ui::SelectedProgramStatus::getInstance()->setSelected({30});
+    dialogs.chosenFile = inFolder("one");
+    ASSERT_TRUE(processor().saveProgram());
+    ASSERT_TRUE(inFolder("one.qrvlprog").existsAsFile());
+
+    ui::SelectedProgramStatus::getInstance()->setSelected({31, 40});
+    dialogs.chosenFile = inFolder("one.qrvlprog");
+    EXPECT_TRUE(processor().loadProgram());
+
+    EXPECT_EQ(library().program(31).getImage(), testsupport::distinctProgram(30).getImage());
+    EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(),
+              juce::String("LoadProgram"));
+}
+
+struct TuningFileCase
+{
+    int editTarget;
+    const char* loadTitleKey;
+    const char* pattern;
+};
+
+class TuningFiles : public FileDialogProcessorTest, public testing::WithParamInterface<TuningFileCase>
+{
+};
+
+TEST_P(TuningFiles, SaveAndLoadTheEditorsTargetWithItsOwnTitleAndPattern)
+{
+    const auto& c = GetParam();
+    ui::tuningEditorState.editTarget = c.editTarget;
+    library().scale(2) = testsupport::distinctScale(2);
+    library().octave(2) = testsupport::distinctOctave(2);
+    dialogs.chosenFile = inFolder("tuning");
+    ASSERT_TRUE(processor().saveTuning());
+    const auto saved = inFolder(juce::String("tuning") + juce::String(c.pattern).substring(1));
+    ASSERT_TRUE(saved.existsAsFile());
+    library().scale(2) = {};
+    library().octave(2) = {};
+
+    dialogs.chosenFile = saved;
+    EXPECT_TRUE(processor().loadTuning());
+
+    EXPECT_EQ(dialogs.choosers[1], localizedText(c.loadTitleKey) + " " + c.pattern);
+    if (c.editTarget >= 6)
+    {
+        EXPECT_EQ(library().scale(2).getNotes(), testsupport::distinctScale(2).getNotes());
+    }
+    else
+    {
+        EXPECT_EQ(library().octave(2).getNotes(), testsupport::distinctOctave(2).getNotes());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TuningFiles,
+                         testing::Values(TuningFileCase{8, "FileLoadTuneScaleTitle", "*.qrvltuns"},
+                                         TuningFileCase{2, "FileLoadTuneOctTitle", "*.qrvltuno"}));
+
+TEST_F(FileDialogProcessorTest, ExportingWritesTheScalaFileAndThenTheKeyboardMap)
+{
+    ui::tuningEditorState.editTarget = 7;
+    dialogs.chosenFile = inFolder("exported");
+
+    EXPECT_TRUE(processor().exportScala());
+
+    EXPECT_TRUE(inFolder("exported.scl").existsAsFile());
+    EXPECT_TRUE(inFolder("exported.kbm").existsAsFile());
+    EXPECT_EQ(dialogs.choosers, juce::StringArray(localizedText("FileExportTuneScaleTitle") + " *.scl"));
+}
+
+TEST_F(FileDialogProcessorTest, AScalaFileThatCannotBeWrittenShowsOneErrorAndWritesNoMap)
+{
+    const auto blocker = inFolder("blocker");
+    blocker.replaceWithText("a file where a folder would be needed");
+    dialogs.chosenFile = blocker.getChildFile("exported.scl");
+
+    EXPECT_FALSE(processor().exportScala());
+
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(blocker.getChildFile("exported.kbm").exists());
+}
+
+TEST_F(FileDialogProcessorTest, APresetFileIsWrittenOnlyWhenTheInformationIsConfirmed)
+{
+    dialogs.chosenFile = inFolder("presets");
+    EXPECT_FALSE(processor().makePresetFile());
+    EXPECT_EQ(dialogs.presetQuestions, 1);
+    EXPECT_FALSE(inFolder("presets.qrvlpreset").exists());
+
+    p40716_data::PresetInformation information;
+    information.dataID = "USER-0001";
+    information.name = "Mine";
+    dialogs.presetInformation = information;
+    EXPECT_TRUE(processor().makePresetFile());
+    EXPECT_TRUE(inFolder("presets.qrvlpreset").existsAsFile());
+}
+
+struct DropCase
+{
+    std::vector<int> selection;
+    bool loads;
+};
+
+class ProgramDrops : public FileDialogProcessorTest, public testing::WithParamInterface<DropCase>
+{
+};
+
+TEST_P(ProgramDrops, LoadOnlyIntoExactlyOneSelectedProgram)
+{
+    library().program(50) = testsupport::distinctProgram(50);
+    const auto dropped = inFolder("dropped.qrvlprog");
+    ASSERT_EQ(FileAccessProcessor(presets()).writeProgram(dropped, 50), 0);
+    ui::SelectedProgramStatus::getInstance()->setSelected(GetParam().selection);
+
+    FileDropProcessor(dialogs, FileAccessProcessor(presets())).loadProgram(dropped);
+
+    const auto first = GetParam().selection.empty() ? 0 : GetParam().selection.front();
+    EXPECT_EQ(library().program(first).getImage() == testsupport::distinctProgram(50).getImage(),
+              GetParam().loads);
+    EXPECT_EQ(application::ApplicationUndoManager::getInstance()->canUndo(), GetParam().loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, ProgramDrops,
+                         testing::Values(DropCase{{}, false}, DropCase{{7}, true}, DropCase{{7, 8}, false}));
+
+TEST_F(FileDialogProcessorTest, ADroppedFileThatIsNoLibraryShowsTheReadError)
+{
+    const auto dropped = inFolder("broken.qrvllib");
+    dropped.replaceWithText("not a zip archive");
+
+    FileDropProcessor(dialogs, FileAccessProcessor(presets())).openLibrary(dropped);
+
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
+}
+} // namespace
