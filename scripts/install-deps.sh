@@ -12,6 +12,7 @@ packages=(
   clang-format clang libclang-rt-14-dev
   xvfb xauth x11-utils unzip python3
   fontconfig fonts-dejavu-core fonts-ipafont-gothic
+  desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )
 
 missing=()
