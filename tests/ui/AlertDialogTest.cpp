@@ -192,3 +192,14 @@ TEST(AlertDialog, MarksADialogAsShowingWhileItIsOpen)
     EXPECT_TRUE(showingMeanwhile);
     EXPECT_FALSE(ui::ModalDialogScope().isDialogAlreadyShowing());
 }
+
+TEST(AlertDialogComponent, WritesTheMessageDarkOnTheWhitePage)
+{
+    AlertDialogComponent dialog(0, "WWWWWWWWWWWWWWWW");
+    const auto snapshot = dialog.createComponentSnapshot(dialog.getLocalBounds());
+    int darkPixels = 0;
+    for (int x = 16; x < 400; ++x)
+        for (int y = 16; y < 16 + dialog.getMessageEditor().getTextHeight(); ++y)
+            darkPixels += snapshot.getPixelAt(x, y).getBrightness() < 0.3f ? 1 : 0;
+    EXPECT_GT(darkPixels, 50);
+}

@@ -127,3 +127,16 @@ TEST(PresetInformationEditComponent, CancelOrClosingGivesZeroAndLeavesTheInforma
         EXPECT_EQ(information.name, "before");
     }
 }
+
+TEST(PresetInformationEditComponent, ShowsTheNumberBoxValuesDarkOnWhite)
+{
+    PresetInformationEditComponent dialog;
+    auto& version = dialog.getVersionBox();
+    // The value text sits in the box's text field at the left.
+    const auto snapshot = dialog.createComponentSnapshot(version.getBounds().withWidth(80));
+    int darkPixels = 0;
+    for (int x = 2; x < snapshot.getWidth() - 2; ++x)
+        for (int y = 3; y < snapshot.getHeight() - 3; ++y)
+            darkPixels += snapshot.getPixelAt(x, y).getBrightness() < 0.3f ? 1 : 0;
+    EXPECT_GT(darkPixels, 5);
+}

@@ -44,6 +44,17 @@ TEST_F(ProgramNameDialog, HasItsEditorAndButtonsInPlace)
     EXPECT_EQ(dialog.getCancelButton().getBounds(), juce::Rectangle<int>(108, 60, 78, 24));
 }
 
+TEST_F(ProgramNameDialog, WritesTheNameDarkOnTheWhiteEditor)
+{
+    ProgramNameEditComponent dialog("WWWWWWWWWWWW");
+    const auto snapshot = dialog.createComponentSnapshot(dialog.getEditor().getBounds());
+    int darkPixels = 0;
+    for (int x = 0; x < snapshot.getWidth(); ++x)
+        for (int y = 4; y < snapshot.getHeight() - 4; ++y)
+            darkPixels += snapshot.getPixelAt(x, y).getBrightness() < 0.3f ? 1 : 0;
+    EXPECT_GT(darkPixels, 50);
+}
+
 TEST_F(ProgramNameDialog, StartsFromTheFirstSelectedProgramsName)
 {
     nameProgram(4, "Lead Saw");

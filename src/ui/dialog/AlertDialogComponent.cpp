@@ -28,8 +28,9 @@ AlertDialogComponent::AlertDialogComponent(int kindToShow, const juce::String& m
     messageEditor.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00ffffff));
     messageEditor.setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
     messageEditor.setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
+    // A text editor colours text as it is inserted, so it takes the dialog's look first.
+    addChild(messageEditor);
     messageEditor.setText(messageText, false);
-    addAndMakeVisible(messageEditor);
 
     for (auto* button : {&firstButton, &secondButton, &thirdButton})
     {

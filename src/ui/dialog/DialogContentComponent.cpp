@@ -21,6 +21,12 @@ void DialogContentComponent::endDialog(int result)
         window->exitModalState(result);
 }
 
+void DialogContentComponent::addChild(juce::Component& child)
+{
+    addAndMakeVisible(child);
+    child.sendLookAndFeelChange();
+}
+
 void DialogContentComponent::setUpLabel(juce::Label& label)
 {
     label.setFont(juce::Font(15.0f, juce::Font::plain));

@@ -21,6 +21,11 @@ protected:
     // A plain label of height 15, left-justified, vertically centred, not editable.
     static void setUpLabel(juce::Label& label);
 
+    // Adds and shows a child in the dialog's look. Combo boxes and slider text boxes copy their
+    // colours from the look they have when their parts are made, so they are made again here;
+    // a text editor colours text as it is inserted, so its text is set after this.
+    void addChild(juce::Component& child);
+
 private:
     juce::SharedResourcePointer<juce::LookAndFeel_V2> classicLook;
 

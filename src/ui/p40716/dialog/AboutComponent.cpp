@@ -17,7 +17,7 @@ AboutComponent::AboutComponent()
         setUpLabel(*label);
         // The picture's lower strip is dark.
         label->setColour(juce::Label::textColourId, juce::Colour(0xffd9d6cf));
-        addAndMakeVisible(label);
+        addChild(*label);
     }
     setSize(600, 400);
 }

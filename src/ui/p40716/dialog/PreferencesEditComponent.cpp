@@ -51,7 +51,7 @@ PreferencesEditComponent::PreferencesEditComponent(p40716_preferences::Preferenc
              &midiPortGroup, &otherGroup, &manualPortsToggle, &inputLabel, &inputCombo, &outputLabel,
              &outputCombo, &autoReceiveToggle, &writeWarningToggle, &rowHeightLabel, &rowHeightSlider,
              &rowHeightValueLabel, &cancelButton, &okButton})
-        addAndMakeVisible(child);
+        addChild(*child);
 
     loadFromPreferences();
     setSize(540, 315);

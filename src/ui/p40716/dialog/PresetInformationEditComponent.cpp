@@ -23,7 +23,7 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor->setScrollbarsShown(true);
         editor->setCaretVisible(true);
         editor->setPopupMenuEnabled(true);
-        addAndMakeVisible(editor);
+        addChild(*editor);
     }
 
     setUpNumberBox(versionBox, 1000.0);
@@ -31,14 +31,14 @@ PresetInformationEditComponent::PresetInformationEditComponent()
     for (auto* box : {&versionBox, &programCountBox})
     {
         box->addListener(this);
-        addAndMakeVisible(box);
+        addChild(*box);
     }
 
     for (auto* label : {&dataIdLabel, &nameLabel, &authorLabel, &dateLabel, &copyrightLabel, &versionLabel,
                         &programCountLabel})
     {
         setUpLabel(*label);
-        addAndMakeVisible(label);
+        addChild(*label);
     }
 
     cancelButton.setButtonText("Cancel");
@@ -46,7 +46,7 @@ PresetInformationEditComponent::PresetInformationEditComponent()
     for (auto* button : {&cancelButton, &okButton})
     {
         button->addListener(this);
-        addAndMakeVisible(button);
+        addChild(*button);
     }
 
     setSize(480, 380);

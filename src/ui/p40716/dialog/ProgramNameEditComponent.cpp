@@ -11,7 +11,7 @@ ProgramNameEditComponent::ProgramNameEditComponent(const juce::String& currentNa
     okButton.setButtonText("OK");
     for (auto* button : {&cancelButton, &okButton})
     {
-        addAndMakeVisible(button);
+        addChild(*button);
         button->addListener(this);
     }
 
@@ -20,8 +20,9 @@ ProgramNameEditComponent::ProgramNameEditComponent(const juce::String& currentNa
     editor.setScrollbarsShown(true);
     editor.setCaretVisible(true);
     editor.setPopupMenuEnabled(true);
+    // A text editor colours text as it is inserted, so it takes the dialog's look first.
+    addChild(editor);
     editor.setText(currentName, false);
-    addAndMakeVisible(editor);
 
     setSize(206, 100);
 }

@@ -11,7 +11,7 @@ WriteWarningComponent::WriteWarningComponent(p40716_preferences::PreferencesData
     for (auto* line : {&firstLine, &secondLine})
     {
         setUpLabel(*line);
-        addAndMakeVisible(line);
+        addChild(*line);
     }
 
     dontWarnToggle.setButtonText(localizedText("WriteWarningDialogDontConfirmNext"));
@@ -21,7 +21,7 @@ WriteWarningComponent::WriteWarningComponent(p40716_preferences::PreferencesData
     for (auto* button : std::initializer_list<juce::Button*>{&okButton, &cancelButton, &dontWarnToggle})
     {
         button->addListener(this);
-        addAndMakeVisible(button);
+        addChild(*button);
     }
 
     setSize(455, 110);
