@@ -88,9 +88,12 @@ done
   || fail "the five ZIP types must be sub-classes of application/zip"
 
 echo "== update-mime-database and update-desktop-database on the installed tree"
-update-mime-database "$share/mime" || fail "update-mime-database"
-# It notes on its output that the folder is not on the search path, which is the point here.
-update-desktop-database "$share/applications" >/dev/null 2>&1 || fail "update-desktop-database"
+# Both note that the folder is not on the search path, which is the point here; their output
+# is shown only when they fail.
+update-mime-database "$share/mime" >"$work/mime.log" 2>&1 \
+  || { cat "$work/mime.log"; fail "update-mime-database"; }
+update-desktop-database "$share/applications" >"$work/desktop.log" 2>&1 \
+  || { cat "$work/desktop.log"; fail "update-desktop-database"; }
 grep -q "^application/x-quarvel-library=.*$package.desktop" "$share/applications/mimeinfo.cache" \
   || fail "the desktop entry is not registered for application/x-quarvel-library"
 
