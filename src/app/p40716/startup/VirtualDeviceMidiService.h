@@ -27,6 +27,8 @@ public:
     static bool chooseForArguments(const juce::StringArray& arguments);
 
 private:
+    void loadFactoryPrograms();
+
     midi::RealTimeScheduler scheduler;
     // Goes before the ports of the base and the scheduler it uses.
     std::unique_ptr<p40716_midi::VirtualQuarvelDevice> device;
