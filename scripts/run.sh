@@ -5,6 +5,6 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 bash "$here/scripts/install-deps.sh"
-bash "$here/scripts/build.sh" "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash "$here/scripts/build.sh" "$here/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRVL_BUILD_TESTS=OFF
 
 exec "$here/build/release/quarvel_sound_librarian_artefacts/RelWithDebInfo/quarvel Sound Librarian" "$@"

@@ -17,7 +17,9 @@ constexpr int kFamily = 0x0144;
 Bytes familyMessage(juce::uint8 function, Bytes parameters, size_t length = 0)
 {
     Bytes message{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, function};
-    message.insert(message.end(), parameters.begin(), parameters.end());
+    // Appended one by one: gcc 12 at -O2 and above misreads a range insert here as out of bounds.
+    for (auto parameter : parameters)
+        message.push_back(parameter);
     if (length > 0)
         message.resize(length - 1, 0x00);
     message.push_back(0xF7);

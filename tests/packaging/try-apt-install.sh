@@ -28,6 +28,14 @@ unshare --mount --propagation private bash -euo pipefail -c '
     apt-get install -y /tmp/qrvl-apt/$name
     dpkg -s quarvel-sound-librarian | grep -q \"^Status: install ok installed\"
     qrvl --help >/dev/null
+    # The application starts under a virtual display with a fresh HOME and keeps running.
+    home=\$(mktemp -d)
+    HOME=\$home xvfb-run -a quarvel-sound-librarian --virtual-device >/dev/null 2>&1 &
+    sleep 8
+    pgrep -x quarvel-sound-l >/dev/null
+    test -f \$home/.config/\"VALTOR quarvel Sound Librarian\"/PreferencesData.xml
+    pkill -INT -x quarvel-sound-l
+    sleep 2
     # The triggers of shared-mime-info and desktop-file-utils ran.
     test -f /usr/share/mime/application/x-quarvel-library.xml
     grep -q \"^application/x-quarvel-library=quarvel-sound-librarian.desktop\" \
