@@ -31,11 +31,13 @@ unshare --mount --propagation private bash -euo pipefail -c '
     # The application starts under a virtual display with a fresh HOME and keeps running.
     home=\$(mktemp -d)
     HOME=\$home xvfb-run -a quarvel-sound-librarian --virtual-device >/dev/null 2>&1 &
+    display_pid=\$!
     sleep 8
-    pgrep -x quarvel-sound-l >/dev/null
+    kill -0 \$display_pid
+    pkill -INT -f \"^quarvel-sound-librarian --virtual-device\"
+    wait \$display_pid || true
+    # It quit in order: the settings were saved.
     test -f \$home/.config/\"VALTOR quarvel Sound Librarian\"/PreferencesData.xml
-    pkill -INT -x quarvel-sound-l
-    sleep 2
     # The triggers of shared-mime-info and desktop-file-utils ran.
     test -f /usr/share/mime/application/x-quarvel-library.xml
     grep -q \"^application/x-quarvel-library=quarvel-sound-librarian.desktop\" \
