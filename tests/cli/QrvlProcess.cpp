@@ -1,12 +1,11 @@
 #include "QrvlProcess.h"
 
+#include "support/SpawnArguments.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <vector>
-
-extern char** environ;
 
 namespace clitest
 {
@@ -28,22 +27,7 @@ QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, co
     const auto errFile = folder.getChildFile(".qrvl_stderr");
     inFile.replaceWithData(input.data(), input.size());
 
-    std::vector<std::string> words{QRVL_CLI_PATH};
-    for (const auto& argument : arguments)
-        words.push_back(argument.toStdString());
-    std::vector<char*> argv;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> variables{"HOME=" + folder.getFullPathName().toStdString()};
-    for (char** variable = environ; *variable != nullptr; ++variable)
-        if (std::string(*variable).rfind("HOME=", 0) != 0)
-            variables.emplace_back(*variable);
-    std::vector<char*> envp;
-    for (auto& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
+    testsupport::SpawnArguments spawn(QRVL_CLI_PATH, arguments, folder);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -58,7 +42,7 @@ QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, co
 
     QrvlRun run;
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+    if (posix_spawn(&child, QRVL_CLI_PATH, &actions, nullptr, spawn.argv(), spawn.envp()) == 0)
     {
         if (interruptAfterMs >= 0)
         {

@@ -4,6 +4,7 @@
 #include "file/p40716/LibraryFileWriter.h"
 #include "support/LibraryRecords.h"
 #include "support/ScopedTemporaryFolder.h"
+#include "support/SpawnArguments.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
 
 // The built application, started the way a user starts it (with the virtual device and its
 // own home folder) on the test's X display: the automatic receive at start, a file handed over
@@ -27,24 +26,8 @@ class ApplicationRun
 public:
     ApplicationRun(const juce::File& home, const juce::StringArray& arguments)
     {
-        std::vector<std::string> words{QRVL_APP_PATH};
-        for (const auto& argument : arguments)
-            words.push_back(argument.toStdString());
-        std::vector<char*> argv;
-        for (auto& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        std::vector<std::string> variables{"HOME=" + home.getFullPathName().toStdString()};
-        for (char** variable = environ; *variable != nullptr; ++variable)
-            if (std::string(*variable).rfind("HOME=", 0) != 0)
-                variables.emplace_back(*variable);
-        std::vector<char*> envp;
-        for (auto& variable : variables)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        testsupport::SpawnArguments spawn(QRVL_APP_PATH, arguments, home);
+        if (posix_spawn(&pid, QRVL_APP_PATH, nullptr, nullptr, spawn.argv(), spawn.envp()) != 0)
             pid = -1;
     }
 
