@@ -24,13 +24,6 @@ const DeviceRequest kDumps[] = {DeviceRequest::CurrentProgramDump, DeviceRequest
                                 DeviceRequest::TuneScaleDump, DeviceRequest::TuneOctDump};
 } // namespace
 
-VirtualQuarvel::VirtualQuarvel()
-{
-    auto& source = service.addSource(inputName);
-    auto& destination = service.addDestination(outputName);
-    device = std::make_unique<p40716_midi::VirtualQuarvelDevice>(scheduler, source, destination);
-}
-
 int VirtualQuarvel::load(const juce::File& state)
 {
     if (!state.exists())
@@ -40,11 +33,11 @@ int VirtualQuarvel::load(const juce::File& state)
     if (code != file::ReadErrorNoError)
         return code;
     for (int i = 0; i < LibraryData::numPrograms; ++i)
-        device->setProgram(i, library.program(i));
+        device().setProgram(i, library.program(i));
     for (int i = 0; i < LibraryData::numScales; ++i)
-        device->setTuneScale(i, library.scale(i));
+        device().setTuneScale(i, library.scale(i));
     for (int i = 0; i < LibraryData::numOctaves; ++i)
-        device->setTuneOct(i, library.octave(i));
+        device().setTuneOct(i, library.octave(i));
     return code;
 }
 
@@ -52,11 +45,11 @@ int VirtualQuarvel::save(const juce::File& state) const
 {
     LibraryData library;
     for (int i = 0; i < LibraryData::numPrograms; ++i)
-        library.program(i).setImage(device->getProgram(i).getImage());
+        library.program(i).setImage(device().getProgram(i).getImage());
     for (int i = 0; i < LibraryData::numScales; ++i)
-        library.scale(i).setNotes(device->getTuneScale(i).getNotes());
+        library.scale(i).setNotes(device().getTuneScale(i).getNotes());
     for (int i = 0; i < LibraryData::numOctaves; ++i)
-        library.octave(i).setNotes(device->getTuneOct(i).getNotes());
+        library.octave(i).setNotes(device().getTuneOct(i).getNotes());
     return p40716_file::LibraryFileWriter(library).write(state);
 }
 
@@ -74,33 +67,33 @@ bool VirtualQuarvel::applyFault(const juce::String& name)
         silence.noReply = true;
         for (int request = static_cast<int>(DeviceRequest::Identity);
              request < p40716_midi::kNumDeviceRequests; ++request)
-            device->setFault(static_cast<DeviceRequest>(request), silence);
+            device().setFault(static_cast<DeviceRequest>(request), silence);
     }
     else if (name == "other-device")
     {
         VirtualDeviceFault otherFamily;
         otherFamily.replyFamilyCode = kOtherFamilyCode;
-        device->setFault(DeviceRequest::Identity, otherFamily);
+        device().setFault(DeviceRequest::Identity, otherFamily);
     }
     else if (name == "nak")
     {
         VirtualDeviceFault refusal;
         refusal.negativeAck = true;
         for (auto request : kDumpRequests)
-            device->setFault(request, refusal);
+            device().setFault(request, refusal);
         for (auto request : kDumps)
-            device->setFault(request, refusal);
+            device().setFault(request, refusal);
     }
     else if (name == "broken")
     {
         VirtualDeviceFault truncation;
         truncation.truncateReplyTo = kTruncatedLength;
         for (auto request : kDumpRequests)
-            device->setFault(request, truncation);
+            device().setFault(request, truncation);
     }
     else if (name == "write-protect")
     {
-        device->setWriteProtect(true);
+        device().setWriteProtect(true);
     }
     else
     {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "midi/p40716/VirtualQuarvelDevice.h"
-#include "midi/virtual/RealTimeScheduler.h"
-#include "midi/virtual/VirtualMidiService.h"
-
-#include <memory>
+#include "midi/p40716/VirtualQuarvelService.h"
 
 namespace cli
 {
@@ -14,11 +10,6 @@ namespace cli
 class VirtualQuarvel
 {
 public:
-    static constexpr const char* inputName = "virtual quarvel - MIDI OUT";
-    static constexpr const char* outputName = "virtual quarvel - MIDI IN";
-
-    VirtualQuarvel();
-
     midi::MidiService& getService() { return service; }
 
     // Fills the memory from a library file; a file that does not exist yet leaves the
@@ -33,9 +24,9 @@ public:
     static juce::StringArray faultNames();
 
 private:
-    midi::RealTimeScheduler scheduler;
-    midi::VirtualMidiService service;
-    // Declared last: it goes before the ports and the scheduler it uses.
-    std::unique_ptr<p40716_midi::VirtualQuarvelDevice> device;
+    p40716_midi::VirtualQuarvelDevice& device() { return service.getDevice(); }
+    const p40716_midi::VirtualQuarvelDevice& device() const { return service.getDevice(); }
+
+    p40716_midi::VirtualQuarvelService service;
 };
 } // namespace cli
