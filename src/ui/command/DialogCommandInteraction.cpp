@@ -1,10 +1,13 @@
 #include "ui/command/DialogCommandInteraction.h"
 
 #include "data/p40716/ProgramName.h"
+#include "ui/p40716/debug/DebugWindowCommands.h"
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
 #include "ui/p40716/dialog/WriteConfirmation.h"
+#include "ui/p40716/preset/PresetWindowCommands.h"
+#include "ui/p40716/tuning/TuningDialogCommands.h"
 
 namespace p40716_menu
 {
@@ -16,20 +19,30 @@ std::optional<juce::String> DialogCommandInteraction::askProgramName()
     return name.getText();
 }
 
-// The tuning dialogs, the preset window and the debug window are not part of this program
-// yet: their commands open nothing.
 std::optional<int> DialogCommandInteraction::askProgramTuning()
 {
-    return std::nullopt;
+    return p40716_ui::askProgramTuningDialog();
 }
 
-void DialogCommandInteraction::showImportTuningWindow() {}
+void DialogCommandInteraction::showImportTuningWindow()
+{
+    p40716_ui::showTuningImportDialog();
+}
 
-void DialogCommandInteraction::showTuningTemplate() {}
+void DialogCommandInteraction::showTuningTemplate()
+{
+    p40716_ui::showTuningTemplateDialog();
+}
 
-void DialogCommandInteraction::showPresetWindow() {}
+void DialogCommandInteraction::showPresetWindow()
+{
+    p40716_ui::showPresetWindowCommand();
+}
 
-void DialogCommandInteraction::showDebugWindow() {}
+void DialogCommandInteraction::showDebugWindow()
+{
+    p40716_debug::showDebugWindowCommand();
+}
 
 bool DialogCommandInteraction::confirmWrite()
 {
