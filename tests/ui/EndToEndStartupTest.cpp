@@ -128,6 +128,18 @@ TEST_F(EndToEndStartupTest, TheLibraryIsReceivedAtStartAndAQuitLeavesTheSettings
         EXPECT_NE(settings->getChildByName(key), nullptr) << key;
 }
 
+// Ctrl-C as soon as the window shows, while the device search and the receive still run.
+TEST_F(EndToEndStartupTest, AQuitDuringTheStartUpExchangeEndsTheProgramCleanly)
+{
+    ApplicationRun application(home.getFolder(), {"--virtual-device"});
+    ASSERT_TRUE(application.started());
+    ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
+
+    application.interrupt();
+    EXPECT_EQ(application.waitForExit(kStartTimeoutMs), 0);
+    EXPECT_TRUE(settingsFolder(home.getFolder()).getChildFile("PreferencesData.xml").existsAsFile());
+}
+
 TEST_F(EndToEndStartupTest, ALibraryHandedToASecondStartIsOpenedByTheFirst)
 {
     {

@@ -22,7 +22,6 @@ protected:
 
     void TearDown() override
     {
-        p40716_application::startupCompleted = true;
         manager().deleteMainWindow();
         p40716_application::startupCompleted = false;
         testsupport::resetApplicationState();
@@ -43,15 +42,19 @@ TEST_F(MainWindowLifetime, CreatesOneWindowHowEverOftenAsked)
     EXPECT_EQ(manager().getMainWindow(), window);
 }
 
-TEST_F(MainWindowLifetime, KeepsTheWindowUntilStartUpHasCompleted)
+// A quit can arrive while the start-up device search still runs: the window and the ports go
+// all the same, before the framework's final clean-up.
+class MainWindowDeletion : public MainWindowLifetime, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MainWindowDeletion, ClosesThePortsAndDeletesTheWindow)
 {
     manager().createMainWindow();
-    p40716_application::startupCompleted = false;
-    manager().deleteMainWindow();
-    EXPECT_NE(manager().getMainWindow(), nullptr);
-
-    p40716_application::startupCompleted = true;
+    p40716_application::startupCompleted = GetParam();
     manager().deleteMainWindow();
     EXPECT_EQ(manager().getMainWindow(), nullptr);
     EXPECT_FALSE(midi::MidiDeviceManager::getInstance()->arePortsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUpCompletedOrNot, MainWindowDeletion, testing::Bool());

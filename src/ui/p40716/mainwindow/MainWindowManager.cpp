@@ -1,7 +1,6 @@
 #include "ui/p40716/mainwindow/MainWindowManager.h"
 
 #include "app/p40716/preferences/PreferencesData.h"
-#include "app/p40716/startup/StartupCompleted.h"
 #include "midi/discovery/MidiDeviceManager.h"
 
 namespace p40716_ui
@@ -19,7 +18,10 @@ void MainWindowManager::createMainWindow()
 
 void MainWindowManager::deleteMainWindow()
 {
-    if (mainWindow == nullptr || !p40716_application::startupCompleted)
+    // Also before the start-up sequence has completed (a quit during the device search): a
+    // window left to the framework's final clean-up outlives the timer service its peer needs
+    // and crashes the program on its way out.
+    if (mainWindow == nullptr)
         return;
 
     midi::MidiDeviceManager::getInstance()->closePorts();
