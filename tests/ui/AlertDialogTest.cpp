@@ -179,6 +179,19 @@ TEST(AlertDialog, ShowsNothingWhileAnotherDialogIsShowing)
     EXPECT_EQ(presenter.getShowCount(), 0);
 }
 
+TEST(AlertDialog, AnErrorOfAnActionInsideAnOpenDialogIsShownAboveIt)
+{
+    ScriptedDialogPresenter presenter([](juce::Component& content)
+                                      { ScriptedDialogPresenter::click(asAlert(content).getFirstButton()); });
+    {
+        ui::ModalDialogScope importDialog;
+        AlertDialog::showMessageOverDialog("Error", "Broken.");
+        EXPECT_TRUE(ui::ModalDialogScope().isDialogAlreadyShowing());
+    }
+    EXPECT_EQ(presenter.getShowCount(), 1);
+    EXPECT_FALSE(ui::ModalDialogScope().isDialogAlreadyShowing());
+}
+
 TEST(AlertDialog, MarksADialogAsShowingWhileItIsOpen)
 {
     bool showingMeanwhile = false;

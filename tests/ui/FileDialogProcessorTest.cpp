@@ -47,6 +47,10 @@ public:
     {
         messages.add(title + ": " + message);
     }
+    void showMessageOverDialog(const juce::String& title, const juce::String& message) override
+    {
+        messages.add("over dialog, " + title + ": " + message);
+    }
 
     juce::File chosenFile;
     std::optional<p40716_data::PresetInformation> presetInformation;
@@ -192,6 +196,26 @@ TEST_F(FileDialogProcessorTest, NothingIsAskedWhileAnotherDialogIsShowing)
 
     EXPECT_TRUE(dialogs.choosers.isEmpty());
     EXPECT_FALSE(inFolder("x.qrvllib").exists());
+}
+
+// The import dialog stays open while its buttons import: a broken file is still reported.
+TEST_F(FileDialogProcessorTest, AScalaImportStartedInsideTheImportDialogReportsItsErrorAboveIt)
+{
+    ui::ModalDialogScope importDialog;
+    for (const auto* name : {"broken.scl", "broken.kbm"})
+    {
+        dialogs.chosenFile = inFolder(name);
+        dialogs.chosenFile.replaceWithText("! nothing a tuning needs\n");
+    }
+    dialogs.chosenFile = inFolder("broken.scl");
+    EXPECT_FALSE(processor().importScala());
+    dialogs.chosenFile = inFolder("broken.kbm");
+    EXPECT_FALSE(processor().importMap());
+
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    for (const auto& message : dialogs.messages)
+        EXPECT_TRUE(message.startsWith("over dialog, " + localizedText("CommonErrorDialogTitle") + ": "))
+            << message;
 }
 
 TEST_F(FileDialogProcessorTest, SavingAndLoadingAProgramGoesToTheFirstSelectedPlace)

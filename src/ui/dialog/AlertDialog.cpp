@@ -19,10 +19,15 @@ int AlertDialog::showYesNoCancel(const juce::String& title, const juce::String& 
     return show(AlertDialogComponent::yesNoCancel, title, message);
 }
 
-int AlertDialog::show(int kind, const juce::String& title, const juce::String& message)
+void AlertDialog::showMessageOverDialog(const juce::String& title, const juce::String& message)
+{
+    show(AlertDialogComponent::message, title, message, true);
+}
+
+int AlertDialog::show(int kind, const juce::String& title, const juce::String& message, bool overOpenDialog)
 {
     ui::ModalDialogScope scope;
-    if (scope.isDialogAlreadyShowing())
+    if (scope.isDialogAlreadyShowing() && !overOpenDialog)
         return cancel;
     AlertDialogComponent content(kind, message);
     return ui::ModalDialogPresenter::show(content, title);

@@ -9,6 +9,9 @@ class AlertDialog
 public:
     // One OK button. Used for read and write errors, usually titled localizedText("CommonErrorDialogTitle").
     static void showMessage(const juce::String& title, const juce::String& message);
+    // The same box shown also while a dialog is showing: for an error of an action started
+    // from inside that dialog, which would otherwise go unreported.
+    static void showMessageOverDialog(const juce::String& title, const juce::String& message);
     // True exactly when OK was pressed.
     static bool showOkCancel(const juce::String& title, const juce::String& message);
     // 1 Yes, 2 No, 0 Cancel (also Escape, the close button, or nothing shown).
@@ -19,5 +22,6 @@ public:
     static constexpr int cancel = 0;
 
 private:
-    static int show(int kind, const juce::String& title, const juce::String& message);
+    static int show(int kind, const juce::String& title, const juce::String& message,
+                    bool overOpenDialog = false);
 };

@@ -24,6 +24,12 @@ public:
     virtual std::optional<p40716_data::PresetInformation> askPresetInformation() = 0;
     // A message box with an OK button.
     virtual void showMessage(const juce::String& title, const juce::String& message) = 0;
+    // The same box for an action started inside an open dialog (the Scala import dialog),
+    // shown above that dialog.
+    virtual void showMessageOverDialog(const juce::String& title, const juce::String& message)
+    {
+        showMessage(title, message);
+    }
 
     static FileDialogInteraction& installed();
     // nullptr goes back to the cancelling default. The caller keeps ownership.

@@ -84,6 +84,13 @@ bool FileDialogProcessor::reportRead(int code)
     return code == 0;
 }
 
+bool FileDialogProcessor::reportReadOverDialog(int code)
+{
+    if (code != 0)
+        showReadErrorOverDialog(code, dialogs);
+    return code == 0;
+}
+
 bool FileDialogProcessor::reportWrite(int code)
 {
     if (code != 0)
@@ -159,14 +166,14 @@ bool FileDialogProcessor::importScala()
 {
     const auto* title = scaleTarget() ? "FileImportTuneScaleTitle" : "FileImportTuneOctTitle";
     const auto chosen = choose(Chooser::open, title, extension::scala, true);
-    return chosen != juce::File() && reportRead(access.importScala(chosen));
+    return chosen != juce::File() && reportReadOverDialog(access.importScala(chosen));
 }
 
 bool FileDialogProcessor::importMap()
 {
     const auto* title = scaleTarget() ? "FileImportTuneMapScaleTitle" : "FileImportTuneMapOctTitle";
     const auto chosen = choose(Chooser::open, title, extension::keyboardMap, true);
-    return chosen != juce::File() && reportRead(access.importMap(chosen));
+    return chosen != juce::File() && reportReadOverDialog(access.importMap(chosen));
 }
 
 bool FileDialogProcessor::exportScala()

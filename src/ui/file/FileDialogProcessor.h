@@ -51,6 +51,8 @@ private:
     juce::File choose(Chooser chooser, const char* titleKey, const char* extension,
                       bool insideModalDialog = false);
     bool reportRead(int code);
+    // The Scala imports also run from inside the import dialog: their errors show above it.
+    bool reportReadOverDialog(int code);
     bool reportWrite(int code);
 
     FileDialogInteraction& dialogs;

@@ -10,6 +10,12 @@ void showReadError(int code, FileDialogInteraction& dialogs)
     dialogs.showMessage(localizedText("CommonErrorDialogTitle"), localizedText(file::readErrorKey(code)));
 }
 
+void showReadErrorOverDialog(int code, FileDialogInteraction& dialogs)
+{
+    dialogs.showMessageOverDialog(localizedText("CommonErrorDialogTitle"),
+                                  localizedText(file::readErrorKey(code)));
+}
+
 void showWriteError(int code, FileDialogInteraction& dialogs)
 {
     dialogs.showMessage(localizedText("CommonErrorDialogTitle"), localizedText(file::writeErrorKey(code)));

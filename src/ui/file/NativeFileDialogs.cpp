@@ -31,4 +31,9 @@ void NativeFileDialogs::showMessage(const juce::String& title, const juce::Strin
 {
     AlertDialog::showMessage(title, message);
 }
+
+void NativeFileDialogs::showMessageOverDialog(const juce::String& title, const juce::String& message)
+{
+    AlertDialog::showMessageOverDialog(title, message);
+}
 } // namespace p40716_application

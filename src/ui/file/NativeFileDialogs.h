@@ -13,5 +13,6 @@ public:
     juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) override;
     std::optional<p40716_data::PresetInformation> askPresetInformation() override;
     void showMessage(const juce::String& title, const juce::String& message) override;
+    void showMessageOverDialog(const juce::String& title, const juce::String& message) override;
 };
 } // namespace p40716_application
