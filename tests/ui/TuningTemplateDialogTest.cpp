@@ -1,7 +1,7 @@
 #include "ScriptedDialogPresenter.h"
 #include "TuningDialogTesting.h"
 #include "app/ApplicationUndoManager.h"
-#include "app/p40716/LiveTransmission.h"
+#include "app/p40716/DeviceLiveTransmission.h"
 #include "app/uistate/EditorPageState.h"
 #include "data/p40716/TuningTemplates.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
@@ -175,31 +175,17 @@ TEST_P(TemplatePicks, APickChangesTheTargetWhileTheDialogIsOpenAndUndoRestoresIt
 }
 
 // Sends live edits the way the application does: into the device's current program.
-class LiveTransmissionToDevice : public p40716_application::LiveTransmission
+class LiveTransmissionToDevice
 {
 public:
-    explicit LiveTransmissionToDevice(p40716_midi::MidiCommunicationManager& managerToUse)
-        : manager(managerToUse)
+    explicit LiveTransmissionToDevice(p40716_midi::MidiCommunicationManager& manager) : live(manager)
     {
-        install(this);
+        p40716_application::LiveTransmission::install(&live);
     }
-    ~LiveTransmissionToDevice() override { install(nullptr); }
-
-    void transmitProgram(const p40716_data::ProgramData& program) override
-    {
-        manager.transmitCurrentProgramAsync(program);
-    }
-    void transmitTuneScale(const p40716_data::TuneScaleData& scale) override
-    {
-        manager.transmitCurrentTuneScaleAsync(scale);
-    }
-    void transmitTuneOct(const p40716_data::TuneOctData& octave) override
-    {
-        manager.transmitCurrentTuneOctAsync(octave);
-    }
+    ~LiveTransmissionToDevice() { p40716_application::LiveTransmission::install(nullptr); }
 
 private:
-    p40716_midi::MidiCommunicationManager& manager;
+    p40716_application::DeviceLiveTransmission live;
 };
 
 class LiveTemplatePicks : public TemplatePicks
