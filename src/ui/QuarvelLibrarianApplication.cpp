@@ -40,6 +40,7 @@
 #include "ui/p40716/mainwindow/MainComponent.h"
 #include "ui/p40716/mainwindow/MainWindowCommands.h"
 #include "ui/p40716/mainwindow/MainWindowManager.h"
+#include "ui/p40716/preset/PresetWindowCommands.h"
 #include "ui/startup/CommandLineFileActions.h"
 #include "ui/startup/WindowStartupActions.h"
 
@@ -185,6 +186,7 @@ void quarvelLibrarianApplication::installUserInterfaceSeams()
                                                           {
                                                               if (auto* window = mainWindow())
                                                                   window->restorePlacement();
+                                                              p40716_ui::restorePresetWindowPlacement();
                                                           });
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(communicationRunner.get());
 }

@@ -1,7 +1,11 @@
 #include "ui/p40716/debug/DebugWindowCommands.h"
 
+#include "ui/p40716/debug/DebugWindowManager.h"
+
 namespace p40716_debug
 {
-// Placeholder until the debug window exists: the command opens nothing.
-void showDebugWindowCommand() {}
+void showDebugWindowCommand()
+{
+    DebugWindowManager::getInstance()->openDebugWindow();
+}
 } // namespace p40716_debug

@@ -1,0 +1,78 @@
+#include "ui/p40716/preset/PresetWindow.h"
+
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "app/text/LocalizedText.h"
+#include "ui/p40716/lookandfeel/ImageResources.h"
+#include "ui/p40716/preset/PresetListComponent.h"
+#include "ui/p40716/preset/PresetWindowManager.h"
+
+namespace keys = p40716_preferences::keys;
+
+namespace p40716_ui
+{
+PresetWindow::PresetWindow(p40716_preferences::PreferencesData& preferencesToUse)
+    : juce::DocumentWindow(localizedText("PresetWindowTitle"), juce::Colour(backgroundColour),
+                           juce::DocumentWindow::closeButton, true),
+      preferences(preferencesToUse)
+{
+    // Native before the content, so that the window fits the list without the framework's
+    // border, as the main window does.
+    setUsingNativeTitleBar(true);
+    setContentOwned(new PresetListComponent(preferences), true);
+    restorePlacement();
+    setIcon(ImageResources::get(EmbeddedImage::applicationIcon));
+    setVisible(true);
+    setResizable(true, false);
+}
+
+PresetWindow::~PresetWindow()
+{
+    preferences.setInt(keys::presetWindowPositionX, rememberedBounds.getX());
+    preferences.setInt(keys::presetWindowPositionY, rememberedBounds.getY());
+    preferences.setInt(keys::presetWindowWidth, rememberedBounds.getWidth());
+    preferences.setInt(keys::presetWindowHeight, rememberedBounds.getHeight());
+    clearContentComponent();
+}
+
+void PresetWindow::restorePlacement()
+{
+    const auto x = preferences.getInt(keys::presetWindowPositionX, -1);
+    const auto y = preferences.getInt(keys::presetWindowPositionY, -1);
+    const auto width = preferences.getInt(keys::presetWindowWidth, getWidth());
+    const auto height = preferences.getInt(keys::presetWindowHeight, getHeight());
+
+    if (x < 0 || y < 0)
+    {
+        centreWithSize(width, height);
+        return;
+    }
+
+    const juce::Rectangle<int> bounds(x, y, juce::jmax(width, smallestStoredSize),
+                                      juce::jmax(height, smallestStoredSize));
+    setBounds(bounds);
+    rememberedBounds = bounds;
+}
+
+PresetListComponent& PresetWindow::getPresetList()
+{
+    return *static_cast<PresetListComponent*>(getContentComponent());
+}
+
+void PresetWindow::closeButtonPressed()
+{
+    PresetWindowManager::getInstance()->closePresetWindow();
+}
+
+void PresetWindow::moved()
+{
+    juce::DocumentWindow::moved();
+    rememberedBounds = getBounds();
+}
+
+void PresetWindow::resized()
+{
+    juce::DocumentWindow::resized();
+    rememberedBounds = getBounds();
+}
+} // namespace p40716_ui

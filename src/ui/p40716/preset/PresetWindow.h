@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace p40716_preferences
+{
+class PreferencesData;
+}
+
+class PresetListComponent;
+
+namespace p40716_ui
+{
+// The free-floating window of the preset libraries. Its bounds are kept in the preferences
+// between runs; closing it goes through the manager, so it is never deleted inside its own
+// callback.
+class PresetWindow : public juce::DocumentWindow
+{
+public:
+    static constexpr juce::uint32 backgroundColour = 0xffffffff;
+    static constexpr int smallestStoredSize = 100;
+
+    explicit PresetWindow(p40716_preferences::PreferencesData& preferences);
+    ~PresetWindow() override;
+
+    // Puts the window where the preferences say, or centres it when they hold no position.
+    void restorePlacement();
+
+    // The bounds last moved or resized to, written to the preferences when the window goes.
+    juce::Rectangle<int> getRememberedBounds() const { return rememberedBounds; }
+
+    PresetListComponent& getPresetList();
+
+    void closeButtonPressed() override;
+    void moved() override;
+    void resized() override;
+
+private:
+    p40716_preferences::PreferencesData& preferences;
+    juce::Rectangle<int> rememberedBounds;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetWindow)
+};
+} // namespace p40716_ui
