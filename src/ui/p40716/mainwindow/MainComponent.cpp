@@ -32,6 +32,8 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
 
     programList = &leftPane->getProgramList();
     tabs.getTabbedButtonBar().addChangeListener(programList);
+    tuningEditor = &rightPane->getTuningEditor();
+    tabs.getTabbedButtonBar().addChangeListener(tuningEditor);
 
     setSize(790, 500);
 }
@@ -39,6 +41,7 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
 MainComponent::~MainComponent()
 {
     tabs.getTabbedButtonBar().removeChangeListener(programList);
+    tabs.getTabbedButtonBar().removeChangeListener(tuningEditor);
     for (int tab = 0; tab < tabs.getNumTabs(); ++tab)
         tabs.getTabbedButtonBar().getTabButton(tab)->setLookAndFeel(nullptr);
 }

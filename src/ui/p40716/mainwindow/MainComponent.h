@@ -44,6 +44,7 @@ public:
 private:
     HeaderComponent header;
     juce::ChangeListener* programList = nullptr;
+    juce::ChangeListener* tuningEditor = nullptr;
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
     TabBarButtonComponentLookAndFeel tabButtonLookAndFeel;
     std::unique_ptr<p40716_ui::DroppedFileOpener> droppedFileOpener;

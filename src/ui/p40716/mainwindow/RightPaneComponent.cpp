@@ -5,6 +5,7 @@
 RightPaneComponent::RightPaneComponent()
     : background(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::rightPaneBackground))
 {
+    addAndMakeVisible(tuningEditor);
     setSize(790, 450);
 }
 
@@ -14,4 +15,7 @@ void RightPaneComponent::paint(juce::Graphics& g)
     g.drawImageAt(background, 0, 0);
 }
 
-void RightPaneComponent::resized() {}
+void RightPaneComponent::resized()
+{
+    tuningEditor.setBounds(getLocalBounds());
+}

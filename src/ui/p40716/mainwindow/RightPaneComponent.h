@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/p40716/tuningeditor/TuningEditComponent.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The "MICROTUNING" page: the tuning editor over a brushed grey background.
@@ -8,10 +10,13 @@ class RightPaneComponent : public juce::Component
 public:
     RightPaneComponent();
 
+    TuningEditComponent& getTuningEditor() { return tuningEditor; }
+
     void paint(juce::Graphics& g) override;
     void resized() override;
 
 private:
+    TuningEditComponent tuningEditor;
     juce::Image background;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RightPaneComponent)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/p40716/TuneOctData.h"
+#include "data/p40716/TuneScaleData.h"
+
+namespace p40716_ui
+{
+// The tuning editor's way into the tuning being edited: the user scale or the user octave of
+// the edit target, through the current-tuning models. Entries are scale keys 0...127 or
+// octave keys 0...11; writes change the edit buffer only, storeUndoStep records it.
+class EditedTuning
+{
+public:
+    // Loads the target's tuning from the library into its model.
+    void select();
+
+    int getNote(int entry) const;
+    int getCents(int entry) const;
+    void setNote(int entry, int note);
+    void setCents(int entry, int cents);
+
+    // The initial tuning, as one undoable edit.
+    void initialise();
+    // The edit buffer into the library (and to the device while the page is shown).
+    void storeBack();
+    // The edit buffer into the library as one undo step "PasteTuneScale" or "PasteTuneOct".
+    void storeUndoStep();
+
+    // The library's record as it was before a drag, put back before the drag's undo step is
+    // recorded: refreshes during the drag have already stored the dragged values.
+    void keepLibraryRecord();
+    void restoreLibraryRecord();
+
+private:
+    p40716_data::TuneScaleData keptScale;
+    p40716_data::TuneOctData keptOctave;
+};
+} // namespace p40716_ui
