@@ -7,6 +7,7 @@
 #include "app/LastSavedFileStatus.h"
 #include "app/instance/InstanceHandover.h"
 #include "app/p40716/CurrentProgramData.h"
+#include "app/p40716/DeviceLiveTransmission.h"
 #include "app/p40716/command/CommandInteraction.h"
 #include "app/p40716/file/FileAccessProcessor.h"
 #include "app/p40716/preferences/PreferenceDefaults.h"
@@ -189,6 +190,11 @@ void quarvelLibrarianApplication::installUserInterfaceSeams()
                                                               p40716_ui::restorePresetWindowPlacement();
                                                           });
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(communicationRunner.get());
+
+    // Edits of the current program and of the tuning being edited reach the device at once.
+    liveTransmission = std::make_unique<p40716_application::DeviceLiveTransmission>(
+        *p40716_midi::MidiCommunicationManager::getInstance());
+    p40716_application::LiveTransmission::install(liveTransmission.get());
 }
 
 void quarvelLibrarianApplication::processCommandLine(const juce::String& commandLine)
@@ -220,6 +226,7 @@ void quarvelLibrarianApplication::shutdown()
     // The framework deletes this object before the singletons: nothing may keep using the
     // seams it owns.
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
+    p40716_application::LiveTransmission::install(nullptr);
     p40716_ui::MainWindowCommands::install(nullptr);
     p40716_application::FileDialogInteraction::install(nullptr);
     application::FileDiscardInteraction::install(nullptr);

@@ -24,6 +24,7 @@ class MenuWindowCommands;
 
 namespace p40716_application
 {
+class DeviceLiveTransmission;
 class DiscardQuestion;
 class NativeFileDialogs;
 class WindowStartupActions;
@@ -65,4 +66,5 @@ private:
     std::unique_ptr<p40716_application::DiscardQuestion> discardQuestion;
     std::unique_ptr<p40716_application::WindowStartupActions> startupActions;
     std::unique_ptr<midi::CommunicationDialogRunner> communicationRunner;
+    std::unique_ptr<p40716_application::DeviceLiveTransmission> liveTransmission;
 };
