@@ -5,7 +5,9 @@
 #include "support/AppStateReset.h"
 #include "support/MessagePump.h"
 #include "support/ScopedTemporaryFolder.h"
+#include "ui/command/MenuWindowCommands.h"
 #include "ui/p40716/mainwindow/MainAppWindow.h"
+#include "ui/p40716/mainwindow/MainWindowCommands.h"
 #include "ui/p40716/mainwindow/WindowPlacement.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,22 @@ TEST_F(MainWindowFixture, StoredPlacementIsRestoredWithinLimitsAndWrittenBackOnC
     EXPECT_EQ(preferences.getInt(keys::mainWindowPositionY, -1), 60);
     EXPECT_EQ(preferences.getInt(keys::mainWindowWidth, -1), WindowPlacement::maximumWidth);
     EXPECT_EQ(preferences.getInt(keys::mainWindowHeight, -1), WindowPlacement::maximumHeight);
+}
+
+// The menu bar sits inside the window here: at first start the window grows by its height so
+// the whole 790 x 500 content, the MICROTUNING page's section strip included, shows below it.
+TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
+{
+    p40716_menu::MenuWindowCommands commands;
+    p40716_ui::MainWindowCommands::install(&commands);
+    {
+        MainAppWindow window(preferences);
+        ASSERT_NE(window.getMenuBarComponent(), nullptr);
+        EXPECT_EQ(window.getContentComponent()->getWidth(), 790);
+        EXPECT_EQ(window.getContentComponent()->getHeight(), 500);
+        EXPECT_EQ(window.getHeight(), 500 + MainAppWindow::menuBarHeight);
+    }
+    p40716_ui::MainWindowCommands::install(nullptr);
 }
 
 TEST_F(MainWindowFixture, AStoredWidthOf50IsRaisedAndThenLimited)

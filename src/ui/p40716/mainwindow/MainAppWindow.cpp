@@ -38,14 +38,16 @@ MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToU
     setLookAndFeel(lookAndFeel.get());
     // Native from the start, so the window fits the content without the framework's border.
     setUsingNativeTitleBar(true);
+    // The menu bar comes first: the window then fits the menu bar and the whole content below
+    // it, so the first start shows the complete MICROTUNING page instead of losing its bottom
+    // strip to the menu bar.
+    auto* commands = p40716_ui::MainWindowCommands::installed();
+    if (commands != nullptr)
+        setMenuBar(&commands->getMenuBarModel(), menuBarHeight);
     setContentOwned(new MainComponent(preferences), true);
     restorePlacement();
-
-    if (auto* commands = p40716_ui::MainWindowCommands::installed())
-    {
-        setMenuBar(&commands->getMenuBarModel(), menuBarHeight);
+    if (commands != nullptr)
         addKeyListener(commands->getCommandManager().getKeyMappings());
-    }
 
     updateTitle();
     setVisible(true);
