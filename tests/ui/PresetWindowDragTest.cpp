@@ -12,6 +12,7 @@
 #include "midi/virtual/VirtualMidiService.h"
 #include "support/LibraryRecords.h"
 #include "support/MessagePump.h"
+#include "support/WaitUntil.h"
 #include "ui/command/DialogCommandInteraction.h"
 #include "ui/p40716/mainwindow/LeftPaneComponent.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
@@ -122,7 +123,16 @@ TEST_F(PresetAndMainWindows, DraggingTwoSelectedProgramsOntoRow10CopiesThemInTre
     EXPECT_TRUE(table().isDragOver());
     EXPECT_EQ(table().getDragRowUnderPointer(), 10);
     testsupport::sendMouseEvent(presetWindow(), target, false);
-    testsupport::pumpMessages();
+    // The framework fades the drag image out and deletes it on a later timer turn; the windows
+    // must not go while it still runs.
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&]
+        {
+            testsupport::pumpMessages();
+            return !presetList().isDragAndDropActive() &&
+                   !juce::Desktop::getInstance().getAnimator().isAnimating();
+        },
+        5000));
 
     const auto& presetLibrary = presets();
     for (int row = 0; row < p40716_data::LibraryData::numPrograms; ++row)
