@@ -86,17 +86,17 @@ void Slider::startedDragging()
 {
     // A press, a wheel step and a typed value all start here, before the value moves.
     valueAtLastPress = getValue();
-    tuningListeners.call([this](Listener& l) { l.sliderDragStarted(this); });
+    tuningListeners.forEachListener([this](Listener& l) { l.sliderDragStarted(this); });
 }
 
 void Slider::stoppedDragging()
 {
-    tuningListeners.call([this](Listener& l) { l.sliderDragEnded(this); });
+    tuningListeners.forEachListener([this](Listener& l) { l.sliderDragEnded(this); });
 }
 
 void Slider::valueChanged()
 {
-    tuningListeners.call([this](Listener& l) { l.sliderValueChanged(this); });
+    tuningListeners.forEachListener([this](Listener& l) { l.sliderValueChanged(this); });
 }
 
 } // namespace TuningEditor

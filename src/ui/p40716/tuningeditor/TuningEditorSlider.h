@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ListenerHolder.h"
 #include "ui/p40716/tuningeditor/TuningSliderLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -27,8 +28,8 @@ public:
     Slider();
     ~Slider() override;
 
-    void addListener(Listener* listener) { tuningListeners.add(listener); }
-    void removeListener(Listener* listener) { tuningListeners.remove(listener); }
+    void addListener(Listener* listener) { tuningListeners.addListener(listener); }
+    void removeListener(Listener* listener) { tuningListeners.removeListener(listener); }
 
     double getValueFromText(const juce::String& text) override;
     juce::String getTextFromValue(double value) override;
@@ -60,7 +61,13 @@ private:
     bool showsNotes() const { return getSliderStyle() == LinearBarVertical; }
 
     TuningSliderLookAndFeel look;
-    juce::ListenerList<Listener> tuningListeners;
+    // Our own list rather than juce::ListenerList, whose iterator gcc 12 at -O2/-O3 takes for a
+    // dangling pointer (a false -Wdangling-pointer that breaks the warnings-as-errors build).
+    struct Listeners : ListenerHolder<Listener>
+    {
+        using ListenerHolder<Listener>::forEachListener;
+    };
+    Listeners tuningListeners;
     bool relativeNote = false;
     bool interactionEnabled = true;
     double valueAtLastPress = 0.0;
