@@ -1,8 +1,8 @@
 #include "ui/p40716/mainwindow/MainWindowManager.h"
 #include "app/p40716/startup/StartupCompleted.h"
 #include "midi/discovery/MidiDeviceManager.h"
-#include "midi/virtual/VirtualMidiService.h"
 #include "support/AppStateReset.h"
+#include "support/InProcessMidiPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,7 @@ protected:
     void SetUp() override
     {
         testsupport::resetApplicationState();
-        // No platform MIDI in tests: the ports the window opens are in-process ones.
-        if (!midi::MidiDeviceManager::hasInstance())
-            midi::MidiDeviceManager::setServiceFactory(
-                [] { return std::make_unique<midi::VirtualMidiService>(); });
+        testsupport::useInProcessMidiPorts();
     }
 
     void TearDown() override

@@ -8,8 +8,7 @@
 #include "app/p40716/startup/StartupCompleted.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
-#include "midi/discovery/MidiDeviceManager.h"
-#include "midi/virtual/VirtualMidiService.h"
+#include "support/InProcessMidiPorts.h"
 #include "support/LibraryRecords.h"
 #include "support/MessagePump.h"
 #include "support/WaitUntil.h"
@@ -177,10 +176,7 @@ protected:
     void SetUp() override
     {
         PresetWindowFixture::SetUp();
-        // No platform MIDI in tests: the ports the main window opens are in-process ones.
-        if (!midi::MidiDeviceManager::hasInstance())
-            midi::MidiDeviceManager::setServiceFactory(
-                [] { return std::make_unique<midi::VirtualMidiService>(); });
+        testsupport::useInProcessMidiPorts();
         p40716_menu::CommandInteraction::install(&interaction);
         p40716_ui::MainWindowManager::getInstance()->createMainWindow();
     }

@@ -3,10 +3,9 @@
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/uistate/EditorPageState.h"
 #include "data/p40716/DataCenter.h"
-#include "midi/discovery/MidiDeviceManager.h"
 #include "midi/live/SharedNoteState.h"
-#include "midi/virtual/VirtualMidiService.h"
 #include "support/AppStateReset.h"
+#include "support/InProcessMidiPorts.h"
 #include "support/MessagePump.h"
 #include "support/RecordingLiveTransmission.h"
 #include "support/ScopedTemporaryFolder.h"
@@ -111,9 +110,7 @@ protected:
     void SetUp() override
     {
         testsupport::resetApplicationState();
-        if (!midi::MidiDeviceManager::hasInstance())
-            midi::MidiDeviceManager::setServiceFactory(
-                [] { return std::make_unique<midi::VirtualMidiService>(); });
+        testsupport::useInProcessMidiPorts();
         content = std::make_unique<MainComponent>(preferences);
         testsupport::pumpMessages();
     }
