@@ -19,8 +19,7 @@ juce::Image litImageFor(int note)
 } // namespace
 
 KbdGuidDisplayComponent::KbdGuidDisplayComponent(int noteNumber)
-    : note(noteNumber), emptyImage(ImageResources::get(EmbeddedImage::miniKeyboardUnlit)),
-      litImage(litImageFor(noteNumber))
+    : note(noteNumber), emptyImage(ImageResources::get(EmbeddedImage::miniKeyboardUnlit))
 {
     setSize(width, height);
     setInterceptsMouseClicks(false, false);
@@ -43,6 +42,8 @@ void KbdGuidDisplayComponent::paint(juce::Graphics& g)
         g.drawImage(emptyImage, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
         return;
     }
+    if (!litImage.isValid())
+        litImage = litImageFor(note);
     // Lit pictures are twice the size they are drawn at.
     const juce::Rectangle<float> area(0.0f, 0.0f, litImage.getWidth() / 2.0f, litImage.getHeight() / 2.0f);
     g.drawImage(litImage, area, juce::RectanglePlacement::stretchToFit);

@@ -23,7 +23,8 @@ public:
 private:
     const int note;
     const juce::Image emptyImage;
-    const juce::Image litImage;
+    // Decoded when first lit, like the key lights.
+    juce::Image litImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(KbdGuidDisplayComponent)
 };

@@ -4,8 +4,7 @@
 #include "ui/p40716/lookandfeel/ImageResources.h"
 
 OctGuidDisplayComponent::OctGuidDisplayComponent(int keyIndex)
-    : key(keyIndex), emptyImage(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::bigKeyboardUnlit)),
-      litImage(p40716_ui::ImageResources::bigKeyboardLit(keyIndex))
+    : key(keyIndex), emptyImage(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::bigKeyboardUnlit))
 {
     setSize(width, height);
 }
@@ -22,6 +21,9 @@ bool OctGuidDisplayComponent::isLit() const
 
 void OctGuidDisplayComponent::paint(juce::Graphics& g)
 {
-    g.drawImage(isLit() ? litImage : emptyImage, getLocalBounds().toFloat(),
+    const bool lit = isLit();
+    if (lit && !litImage.isValid())
+        litImage = p40716_ui::ImageResources::bigKeyboardLit(key);
+    g.drawImage(lit ? litImage : emptyImage, getLocalBounds().toFloat(),
                 juce::RectanglePlacement::stretchToFit);
 }

@@ -22,7 +22,9 @@ public:
 private:
     const int key;
     const juce::Image emptyImage;
-    const juce::Image litImage;
+    // Decoded when first lit: the twelve lit keyboards together would cost about 16 MB and a
+    // quarter of a second at every start, mostly for keys that never light.
+    juce::Image litImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(OctGuidDisplayComponent)
 };
