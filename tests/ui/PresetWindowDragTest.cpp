@@ -5,7 +5,6 @@
 #include "app/p40716/CurrentProgramData.h"
 #include "app/p40716/command/CommandInteraction.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
-#include "app/p40716/startup/StartupCompleted.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
 #include "support/InProcessMidiPorts.h"
@@ -183,9 +182,7 @@ protected:
 
     void TearDown() override
     {
-        p40716_application::startupCompleted = true;
         p40716_ui::MainWindowManager::getInstance()->deleteMainWindow();
-        p40716_application::startupCompleted = false;
         p40716_menu::CommandInteraction::install(nullptr);
         PresetWindowFixture::TearDown();
     }

@@ -8,23 +8,14 @@
 #include "app/uistate/ModalDialogState.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "file/FileExtensionChecker.h"
+#include "file/p40716/FileExtensions.h"
 #include "ui/file/FileErrorMessages.h"
 
 namespace p40716_application
 {
 namespace
 {
-namespace extension
-{
-constexpr const char* library = ".qrvllib";
-constexpr const char* program = ".qrvlprog";
-constexpr const char* tuneScale = ".qrvltuns";
-constexpr const char* tuneOct = ".qrvltuno";
-constexpr const char* preset = ".qrvlpreset";
-constexpr const char* quenorEditor = ".qrvle_all";
-constexpr const char* scala = ".scl";
-constexpr const char* keyboardMap = ".kbm";
-} // namespace extension
+namespace extension = p40716_file::extension;
 
 bool hasSelectedProgram()
 {

@@ -1,5 +1,7 @@
 #include "app/p40716/startup/CommandLineProcessor.h"
 
+#include "file/p40716/FileExtensions.h"
+
 namespace p40716_application
 {
 namespace
@@ -55,11 +57,11 @@ FileKind kindOf(const juce::String& path)
         return FileKind::other;
 
     const auto extension = path.substring(dot);
-    if (extension.equalsIgnoreCase(".qrvllib"))
+    if (extension.equalsIgnoreCase(p40716_file::extension::library))
         return FileKind::library;
-    if (extension.equalsIgnoreCase(".qrvlprog"))
+    if (extension.equalsIgnoreCase(p40716_file::extension::program))
         return FileKind::program;
-    if (extension.equalsIgnoreCase(".qrvlpreset"))
+    if (extension.equalsIgnoreCase(p40716_file::extension::preset))
         return FileKind::preset;
     return FileKind::other;
 }

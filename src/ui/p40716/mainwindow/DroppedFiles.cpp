@@ -1,5 +1,7 @@
 #include "ui/p40716/mainwindow/DroppedFiles.h"
 
+#include "file/p40716/FileExtensions.h"
+
 namespace p40716_ui
 {
 DroppedFileChoice DroppedFileChoice::fromPaths(const juce::StringArray& paths)
@@ -7,9 +9,9 @@ DroppedFileChoice DroppedFileChoice::fromPaths(const juce::StringArray& paths)
     for (const auto& path : paths)
     {
         const juce::File file(path);
-        if (file.hasFileExtension(".qrvllib"))
+        if (file.hasFileExtension(p40716_file::extension::library))
             return {Kind::library, file};
-        if (file.hasFileExtension(".qrvlprog"))
+        if (file.hasFileExtension(p40716_file::extension::program))
             return {Kind::program, file};
     }
     return {};

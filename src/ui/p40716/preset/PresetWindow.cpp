@@ -4,6 +4,7 @@
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/text/LocalizedText.h"
 #include "ui/p40716/lookandfeel/ImageResources.h"
+#include "ui/p40716/mainwindow/WindowPlacement.h"
 #include "ui/p40716/preset/PresetListComponent.h"
 #include "ui/p40716/preset/PresetWindowManager.h"
 
@@ -37,21 +38,19 @@ PresetWindow::~PresetWindow()
 
 void PresetWindow::restorePlacement()
 {
-    const auto x = preferences.getInt(keys::presetWindowPositionX, -1);
-    const auto y = preferences.getInt(keys::presetWindowPositionY, -1);
-    const auto width = preferences.getInt(keys::presetWindowWidth, getWidth());
-    const auto height = preferences.getInt(keys::presetWindowHeight, getHeight());
+    const auto placement =
+        WindowPlacement::fromStoredValues(preferences.getInt(keys::presetWindowPositionX, -1),
+                                          preferences.getInt(keys::presetWindowPositionY, -1),
+                                          preferences.getInt(keys::presetWindowWidth, getWidth()),
+                                          preferences.getInt(keys::presetWindowHeight, getHeight()));
 
-    if (x < 0 || y < 0)
+    if (placement.centred)
     {
-        centreWithSize(width, height);
+        centreWithSize(placement.bounds.getWidth(), placement.bounds.getHeight());
         return;
     }
-
-    const juce::Rectangle<int> bounds(x, y, juce::jmax(width, smallestStoredSize),
-                                      juce::jmax(height, smallestStoredSize));
-    setBounds(bounds);
-    rememberedBounds = bounds;
+    setBounds(placement.bounds);
+    rememberedBounds = placement.bounds;
 }
 
 PresetListComponent& PresetWindow::getPresetList()

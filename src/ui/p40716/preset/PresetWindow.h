@@ -18,7 +18,6 @@ class PresetWindow : public juce::DocumentWindow
 {
 public:
     static constexpr juce::uint32 backgroundColour = 0xffffffff;
-    static constexpr int smallestStoredSize = 100;
 
     explicit PresetWindow(p40716_preferences::PreferencesData& preferences);
     ~PresetWindow() override;
