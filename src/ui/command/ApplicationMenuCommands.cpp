@@ -83,6 +83,11 @@ void ApplicationMenuCommands::getCommandInfo(juce::CommandID commandID, juce::Ap
             modifiers |= juce::ModifierKeys::shiftModifier;
         result.addDefaultKeypress(command.shortcutKey, juce::ModifierKeys(modifiers));
     }
+#if !JUCE_MAC
+    // Ctrl+Y redoes too, as Linux and Windows programs let it.
+    if (commandID == editRedo)
+        result.addDefaultKeypress('y', juce::ModifierKeys::commandModifier);
+#endif
     result.setActive(isCommandEnabled(commandID, CommandState::current()));
 }
 

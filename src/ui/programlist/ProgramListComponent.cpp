@@ -116,6 +116,41 @@ juce::var ProgramListComponent::getDragSourceDescription(const juce::SparseSet<i
     return ui::ProgramListDragItem::makeDescription(ownDragName, selectedRowList());
 }
 
+void ProgramListComponent::cellClicked(int, int, const juce::MouseEvent& event)
+{
+    // The table has already applied its selection rule, which keeps a selection that a right
+    // click lands in.
+    if (event.mods.isPopupMenu())
+        showRowMenu();
+}
+
+void ProgramListComponent::showRowMenu()
+{
+    if (rowCommands == nullptr)
+        return;
+    rowCommands->makeRowMenu().showMenuAsync(juce::PopupMenu::Options().withDeletionCheck(*this));
+}
+
+void ProgramListComponent::returnKeyPressed(int)
+{
+    if (rowCommands != nullptr)
+        rowCommands->renameSelected();
+}
+
+void ProgramListComponent::deleteKeyPressed(int)
+{
+    if (rowCommands != nullptr)
+        rowCommands->clearSelected();
+}
+
+bool ProgramListComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress(juce::KeyPress::F2Key) || rowCommands == nullptr)
+        return false;
+    rowCommands->renameSelected();
+    return true;
+}
+
 bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details)
 {
     const auto item = ui::ProgramListDragItem::parse(details.description);
@@ -219,6 +254,12 @@ void ProgramListComponent::changeListenerCallback(juce::ChangeBroadcaster* sourc
 void ProgramListComponent::rowMouseDown(int programIndex, const juce::MouseEvent& event)
 {
     mouseDownOnSelectedRow = false;
+    if (event.mods.isPopupMenu())
+    {
+        table.selectRowsBasedOnModifierKeys(programIndex, event.mods, false);
+        showRowMenu();
+        return;
+    }
     if (table.isRowSelected(programIndex))
     {
         mouseDownOnSelectedRow = true;

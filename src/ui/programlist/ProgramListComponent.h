@@ -4,11 +4,13 @@
 #include "app/uistate/SelectedProgramStatusObserver.h"
 #include "ui/programlist/DraggableTableListBox.h"
 #include "ui/programlist/ProgramListControllerInterface.h"
+#include "ui/programlist/ProgramListRowCommands.h"
 #include "ui/programlist/ProgramListViewInterface.h"
 
 // The "PROGRAM LIST" table: one row per program, never sorted. Rows are selected, moved by
 // dragging, copied onto other rows by dragging with Alt held, and receive programs dragged
-// from the preset window; the view paints, the controller changes the library.
+// from the preset window; the view paints, the controller changes the library. A right click
+// on a row opens the row commands' menu; Return and F2 rename, Delete and Backspace clear.
 class ProgramListComponent : public juce::Component,
                              public juce::TableListBoxModel,
                              public data::DataChangeObserver,
@@ -39,6 +41,8 @@ public:
     void setOwnDragName(const juce::String& name) { ownDragName = name; }
     void setPresetDragName(const juce::String& name) { presetDragName = name; }
     void setListLookAndFeel(juce::LookAndFeel* listLookAndFeel) { table.setLookAndFeel(listLookAndFeel); }
+    // The caller keeps ownership; nullptr leaves the rows without menu and keys.
+    void setRowCommands(ui::ProgramListRowCommands* commands) { rowCommands = commands; }
 
     ui::DraggableTableListBox& getTable() { return table; }
     int getDragKind() const { return dragKind; }
@@ -53,6 +57,10 @@ public:
                                              juce::Component* existing) override;
     void selectedRowsChanged(int lastRowSelected) override;
     juce::var getDragSourceDescription(const juce::SparseSet<int>& selectedRows) override;
+    void cellClicked(int row, int columnId, const juce::MouseEvent& event) override;
+    void returnKeyPressed(int lastRowSelected) override;
+    void deleteKeyPressed(int lastRowSelected) override;
+    bool keyPressed(const juce::KeyPress& key) override;
 
     bool isInterestedInDragSource(const juce::DragAndDropTarget::SourceDetails& details) override;
     void itemDropped(const juce::DragAndDropTarget::SourceDetails& details) override;
@@ -69,6 +77,7 @@ private:
     std::vector<int> selectedRowList() const;
     void selectRowsFromStatus();
     void selectRowsAndNotify(int firstRow, int count);
+    void showRowMenu();
     void paintDragFeedback(juce::Graphics& g, int row, int width, int height);
     void insertPrograms(const std::vector<int>& dragged, int insertIndex);
     void copyPrograms(const std::vector<int>& dragged, int dropRow);
@@ -76,6 +85,7 @@ private:
 
     ui::ProgramListViewInterface& view;
     ui::ProgramListControllerInterface& controller;
+    ui::ProgramListRowCommands* rowCommands = nullptr;
     juce::Colour insertLineColour{0xff0000ff};
     juce::Colour copyTargetColour{0xff0000ff};
     juce::String ownDragName{"ProgramListDrag"};

@@ -21,6 +21,7 @@ LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& prefer
     programList.setInsertLineColour(juce::Colour(0xff730303));
     programList.setCopyTargetColour(juce::Colour(0xdd430303));
     programList.setListLookAndFeel(&listLookAndFeel);
+    programList.setRowCommands(&rowMenu);
 
     setSize(1110, 400);
     application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);

@@ -3,6 +3,7 @@
 #include "app/preferences/PreferencesDataChangeBroadcasterObserver.h"
 #include "ui/p40716/lookandfeel/ProgramListLookAndFeel.h"
 #include "ui/p40716/programlist/ProgramListController.h"
+#include "ui/p40716/programlist/ProgramListRowMenu.h"
 #include "ui/p40716/programlist/ProgramListView.h"
 #include "ui/programlist/ProgramListComponent.h"
 
@@ -34,6 +35,7 @@ private:
     p40716_ui::ProgramListView view;
     p40716_ui::ProgramListController controller;
     p40716_ui::ProgramListLookAndFeel listLookAndFeel;
+    p40716_ui::ProgramListRowMenu rowMenu;
     ProgramListComponent programList;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LeftPaneComponent)

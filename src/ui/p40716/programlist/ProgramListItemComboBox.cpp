@@ -15,6 +15,9 @@ ProgramListItemComboBox::ProgramListItemComboBox()
     setColour(juce::ComboBox::outlineColourId, juce::Colours::transparentBlack);
     setColour(juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
     setEditableText(false);
+    // The list keeps the keys: focused, the box would take Return and the arrow keys for itself
+    // (open its menu, step the microtuning) instead of renaming and moving the selection.
+    setWantsKeyboardFocus(false);
     setSize(220, 25);
 }
 
