@@ -16,7 +16,7 @@ target_compile_definitions(qrvl_juce_config INTERFACE
   JUCE_STRICT_REFCOUNTEDPOINTER=1
   JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
   JUCE_APPLICATION_NAME_STRING="quarvel Sound Librarian"
-  JUCE_APPLICATION_VERSION_STRING="1.0.1.3")
+  JUCE_APPLICATION_VERSION_STRING="${PROJECT_VERSION}")
 
 function(qrvl_add_juce_library name)
   add_library(${name} STATIC)

@@ -32,10 +32,15 @@ function(qrvl_gzip_for_install source name)
   set(QRVL_COMPRESSED_FILES ${QRVL_COMPRESSED_FILES} ${plain}.gz PARENT_SCOPE)
 endfunction()
 
+# The manual pages' headers name the version of the file VERSION.
+foreach(page qrvl quarvel-sound-librarian)
+  configure_file(${QRVL_PACKAGING_DIR}/man/${page}.1 ${QRVL_PACKAGING_BINARY_DIR}/man/${page}.1 @ONLY)
+endforeach()
+
 qrvl_gzip_for_install(${QRVL_PACKAGING_BINARY_DIR}/changelog.Debian.in changelog.Debian)
-qrvl_gzip_for_install(${QRVL_PACKAGING_DIR}/man/qrvl.1 qrvl.1)
+qrvl_gzip_for_install(${QRVL_PACKAGING_BINARY_DIR}/man/qrvl.1 qrvl.1)
 if(QRVL_BUILD_GUI)
-  qrvl_gzip_for_install(${QRVL_PACKAGING_DIR}/man/quarvel-sound-librarian.1 quarvel-sound-librarian.1)
+  qrvl_gzip_for_install(${QRVL_PACKAGING_BINARY_DIR}/man/quarvel-sound-librarian.1 quarvel-sound-librarian.1)
 endif()
 add_custom_target(qrvl_packaging_files ALL DEPENDS ${QRVL_COMPRESSED_FILES})
 

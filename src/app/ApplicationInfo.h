@@ -4,6 +4,7 @@ namespace application
 {
 // The product's fixed identity, shared by the application, the settings location and the tools.
 inline constexpr const char* applicationName = "quarvel Sound Librarian";
-inline constexpr const char* applicationVersion = "1.0.1.3";
+// From the file VERSION, through the build (JUCE_APPLICATION_VERSION_STRING).
+inline constexpr const char* applicationVersion = JUCE_APPLICATION_VERSION_STRING;
 inline constexpr const char* settingsFolderName = "VALTOR quarvel Sound Librarian";
 } // namespace application

@@ -1,5 +1,6 @@
 #include "ui/QuarvelLibrarianApplication.h"
 
+#include "app/ApplicationInfo.h"
 #include "app/ApplicationUndoManager.h"
 #include "app/DataChangeBroadcaster.h"
 #include "app/DataEditStatus.h"
@@ -27,6 +28,7 @@
 #include "data/p40716/DataCenter.h"
 #include "file/p40716/PresetFileManager.h"
 #include "midi/discovery/MidiDeviceManager.h"
+#include "midi/p40716/SysExFormat.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
 #include "ui/command/ApplicationMenuManager.h"
@@ -47,9 +49,6 @@
 
 namespace
 {
-// The family code of the quarvel, which the device search matches.
-constexpr int kQuarvelFamilyCode = 0x0144;
-
 MainAppWindow* mainWindow()
 {
     return p40716_ui::MainWindowManager::getInstance()->getMainWindow();
@@ -66,12 +65,12 @@ quarvelLibrarianApplication::~quarvelLibrarianApplication() = default;
 
 const juce::String quarvelLibrarianApplication::getApplicationName()
 {
-    return "quarvel Sound Librarian";
+    return application::applicationName;
 }
 
 const juce::String quarvelLibrarianApplication::getApplicationVersion()
 {
-    return "1.0.1.3";
+    return application::applicationVersion;
 }
 
 bool quarvelLibrarianApplication::moreThanOneInstanceAllowed()
@@ -120,7 +119,7 @@ void quarvelLibrarianApplication::initialise(const juce::String& commandLine)
     installUserInterfaceSeams();
 
     auto& deviceManager = *midi::MidiDeviceManager::getInstance();
-    deviceManager.setFamilyCode(kQuarvelFamilyCode);
+    deviceManager.setFamilyCode(p40716_midi::sysex::kFamilyCode);
     p40716_ui::registerNamedFonts(language.getLanguage(), fonts);
 
     p40716_preferences::applyMidiPortPreferences(preferences, deviceManager);

@@ -1,4 +1,5 @@
 #include "ScriptedDialogPresenter.h"
+#include "app/ApplicationInfo.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogScope.h"
 #include "ui/p40716/dialog/AboutComponent.h"
@@ -12,7 +13,7 @@ TEST(AboutComponent, ShowsTheVersionAndCopyrightOverThePicture)
     AboutComponent about;
     EXPECT_EQ(about.getWidth(), 600);
     EXPECT_EQ(about.getHeight(), 400);
-    EXPECT_EQ(about.getVersionLabel().getText(), "version: 1.0.1.3");
+    EXPECT_EQ(about.getVersionLabel().getText(), juce::String("version: ") + application::applicationVersion);
     EXPECT_EQ(about.getVersionLabel().getBounds(), juce::Rectangle<int>(344, 368, 246, 24));
     EXPECT_EQ(about.getCopyrightLabel().getText(), AboutComponent::copyrightLine);
     EXPECT_EQ(about.getCopyrightLabel().getBounds(), juce::Rectangle<int>(16, 368, 280, 24));

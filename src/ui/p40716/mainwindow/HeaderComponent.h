@@ -2,6 +2,7 @@
 
 #include "app/DataChangeObserver.h"
 #include "app/p40716/CurrentProgramDataObserver.h"
+#include "app/p40716/command/CommandIds.h"
 #include "ui/lookandfeel/ImageTextButton.h"
 #include "ui/p40716/mainwindow/ProgramNameDisplayComponent.h"
 
@@ -13,8 +14,8 @@ class HeaderComponent : public juce::Component,
                         public juce::Button::Listener
 {
 public:
-    static constexpr int writeAllCommand = 27;
-    static constexpr int receiveAllCommand = 26;
+    static constexpr int writeAllCommand = p40716_menu::midiWriteLibrary;
+    static constexpr int receiveAllCommand = p40716_menu::midiReceiveLibrary;
 
     HeaderComponent();
     ~HeaderComponent() override;

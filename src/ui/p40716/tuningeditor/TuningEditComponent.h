@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DataChangeObserver.h"
+#include "app/p40716/command/CommandIds.h"
 #include "midi/live/KbdGuidDisplayComponentListener.h"
 #include "ui/lookandfeel/ImageTextButton.h"
 #include "ui/p40716/tuningeditor/EditedTuning.h"
@@ -33,9 +34,9 @@ public:
     static constexpr int numKeys = 12;
     static constexpr int numSections = 11;
     static constexpr int numNotes = 128;
-    static constexpr int writeTuningCommand = 31;
-    static constexpr int receiveTuningCommand = 30;
-    static constexpr int tuningTemplateCommand = 17;
+    static constexpr int writeTuningCommand = p40716_menu::midiWriteTuning;
+    static constexpr int receiveTuningCommand = p40716_menu::midiReceiveTuning;
+    static constexpr int tuningTemplateCommand = p40716_menu::fileTuningTemplate;
     static constexpr int tuningPageIndex = 1;
 
     // Watches the notes arriving at the device manager's port layer.
