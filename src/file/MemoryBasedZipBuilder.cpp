@@ -13,7 +13,6 @@ constexpr juce::uint16 methodDeflated = 8;
 // 1 January 2013 00:00:00 in DOS form, whatever the clock says.
 constexpr juce::uint16 fixedTime = 0x0000;
 constexpr juce::uint16 fixedDate = 0x4221;
-constexpr size_t chunkSize = 2048;
 
 juce::uint16 storedNameLength(const juce::String& storedName)
 {
@@ -31,30 +30,15 @@ void MemoryBasedZipBuilder::addEntry(const juce::String& name, const juce::Memor
     entries.push_back(std::move(entry));
 }
 
-bool MemoryBasedZipBuilder::compress(DataEntry& entry, juce::MemoryBlock& compressed)
+bool MemoryBasedZipBuilder::compress(DataEntry& entry, EntryDeflater& deflater,
+                                     juce::MemoryOutputStream& compressed)
 {
-    juce::MemoryOutputStream buffer(256);
-    entry.checksum = 0;
-    bool ok = true;
-    {
-        std::unique_ptr<juce::OutputStream> deflater;
-        if (entry.compressionLevel > 0)
-            deflater = std::make_unique<juce::GZIPCompressorOutputStream>(
-                buffer, juce::jlimit(1, 9, entry.compressionLevel),
-                juce::GZIPCompressorOutputStream::windowBitsRaw);
-        auto& sink = deflater != nullptr ? *deflater : static_cast<juce::OutputStream&>(buffer);
-
-        const auto* bytes = static_cast<const char*>(entry.data.getData());
-        for (size_t done = 0; done < entry.data.getSize() && ok; done += chunkSize)
-        {
-            const auto count = juce::jmin(chunkSize, entry.data.getSize() - done);
-            entry.checksum = zipChecksum(bytes + done, count, entry.checksum);
-            ok = sink.write(bytes + done, count);
-        }
-        sink.flush();
-    }
-    compressed = buffer.getMemoryBlock();
-    entry.compressedSize = (juce::uint32)compressed.getSize();
+    compressed.reset();
+    entry.checksum = zipChecksum(entry.data.getData(), entry.data.getSize());
+    const auto ok = entry.compressionLevel > 0 ? deflater.deflate(entry.data.getData(), entry.data.getSize(),
+                                                                  entry.compressionLevel, compressed)
+                                               : compressed.write(entry.data.getData(), entry.data.getSize());
+    entry.compressedSize = (juce::uint32)compressed.getDataSize();
     return ok;
 }
 
@@ -73,16 +57,17 @@ bool MemoryBasedZipBuilder::writeToStream(juce::OutputStream& target)
 {
     const auto archiveStart = target.getPosition();
 
+    EntryDeflater deflater;
+    juce::MemoryOutputStream compressed;
     for (auto& entry : entries)
     {
-        juce::MemoryBlock compressed;
-        if (!compress(entry, compressed))
+        if (!compress(entry, deflater, compressed))
             return false;
 
         entry.headerStart = (juce::uint32)(target.getPosition() - archiveStart);
         if (!(target.writeInt(0x04034B50) && writeCommonFields(target, entry) &&
               target.write(entry.storedPathName.toRawUTF8(), storedNameLength(entry.storedPathName)) &&
-              target.write(compressed.getData(), compressed.getSize())))
+              target.write(compressed.getData(), compressed.getDataSize())))
             return false;
     }
 

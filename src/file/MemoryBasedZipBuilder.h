@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file/EntryDeflater.h"
+
 #include <juce_core/juce_core.h>
 
 #include <vector>
@@ -31,7 +33,7 @@ private:
         juce::uint32 headerStart = 0;
     };
 
-    static bool compress(DataEntry& entry, juce::MemoryBlock& compressed);
+    static bool compress(DataEntry& entry, EntryDeflater& deflater, juce::MemoryOutputStream& compressed);
     static bool writeCommonFields(juce::OutputStream& target, const DataEntry& entry);
 
     std::vector<DataEntry> entries;

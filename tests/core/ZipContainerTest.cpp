@@ -95,6 +95,64 @@ TEST(ZipBuilder, SameEntriesGiveTheSameBytes)
     EXPECT_EQ(build(), build());
 }
 
+// Bytes that deflate neither to nothing nor not at all: stretches copied from earlier in the
+// block between random bytes, as in real records.
+juce::MemoryBlock mixedBytes(size_t size)
+{
+    juce::Random random((juce::int64)size);
+    juce::MemoryBlock block(size);
+    for (size_t i = 0; i < size; ++i)
+        block[i] = i >= 300 && random.nextInt(3) != 0 ? block[i - 1 - (size_t)random.nextInt(299)]
+                                                      : (char)random.nextInt(256);
+    return block;
+}
+
+// What the framework's own compressor writes for one entry, given the data in 2048-byte pieces.
+juce::MemoryBlock frameworkDeflated(const juce::MemoryBlock& data, int level)
+{
+    juce::MemoryOutputStream out;
+    {
+        juce::GZIPCompressorOutputStream deflater(out, level,
+                                                  juce::GZIPCompressorOutputStream::windowBitsRaw);
+        const auto* bytes = static_cast<const char*>(data.getData());
+        for (size_t done = 0; done < data.getSize(); done += 2048)
+            EXPECT_TRUE(deflater.write(bytes + done, juce::jmin<size_t>(2048, data.getSize() - done)));
+    }
+    return out.getMemoryBlock();
+}
+
+class ZipEntryBytes : public testing::TestWithParam<size_t>
+{
+};
+
+// The archive's bytes never change: each entry, deflated one after another at changing levels,
+// is exactly what a fresh compressor of the framework writes for it alone.
+TEST_P(ZipEntryBytes, EqualAFreshFrameworkCompressorPerEntry)
+{
+    const std::vector<std::pair<juce::MemoryBlock, int>> entries{
+        {mixedBytes(GetParam()), 5},     {bytesOf("<?xml version=\"1.0\"?>\r\n<a/>\r\n"), 5},
+        {mixedBytes(GetParam() + 1), 9}, {patternOf(GetParam()), 1},
+        {juce::MemoryBlock(), 5},        {mixedBytes(GetParam()), 5}};
+    file::MemoryBasedZipBuilder builder;
+    for (size_t i = 0; i < entries.size(); ++i)
+        builder.addEntry("entry" + juce::String((int)i), entries[i].first, entries[i].second);
+    const auto zip = archiveOf(builder);
+
+    size_t header = 0;
+    for (const auto& [data, level] : entries)
+    {
+        ASSERT_EQ(read32(zip, header), 0x04034B50u);
+        const auto compressedSize = read32(zip, header + 18);
+        const auto start = header + 30 + read16(zip, header + 26);
+        ASSERT_LE(start + compressedSize, zip.getSize());
+        const juce::MemoryBlock written(zip.begin() + start, compressedSize);
+        EXPECT_EQ(written, frameworkDeflated(data, level)) << data.getSize() << " bytes at level " << level;
+        header = start + compressedSize;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZipEntryBytes, testing::Values(0, 1, 448, 2047, 2048, 2049, 40000, 140000));
+
 TEST(ZipBuilder, WritesTheDocumentedHeaders)
 {
     const auto data = patternOf(448);
