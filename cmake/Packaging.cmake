@@ -102,8 +102,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(QRVL_BUILD_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libx11-6, libxext6, libxcursor1, libxinerama1, libxrandr2, libxrender1")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
-  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-ipafont-gothic")
+  # Fonts: Liberation Sans is drawn where the program names Arial (DejaVu Sans else), and
+  # Japanese needs an installed family that covers it (the framework does not fall back).
+  # zenity gives the desktop's own file chooser.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+      "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic, zenity | kdialog")
 endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

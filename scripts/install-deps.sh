@@ -11,7 +11,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang libclang-rt-14-dev
   xvfb xauth x11-utils unzip python3
-  fontconfig fonts-dejavu-core fonts-ipafont-gothic
+  fontconfig fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic
+  zenity
   desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )
 

@@ -21,6 +21,8 @@ public:
     void addFont(const juce::String& name, const juce::Font& font);
     // An unknown name is reported and changes nothing.
     void setFontHeight(const juce::String& name, float height);
+    // Forgets every font, so that they can be registered again for another language.
+    void clear() { fonts.clear(); }
 
 private:
     std::map<juce::String, juce::Font> fonts;

@@ -103,6 +103,8 @@ void quarvelLibrarianApplication::initialise(const juce::String& commandLine)
         return;
     }
 
+    // The default font is set on the default look, so it is installed first.
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel.get());
     auto& language = *p40716_application::CurrentLanguageModel::getInstance();
     auto& fonts = *ui::FontLibrary::getInstance();
     JUCE_AUTORELEASEPOOL
@@ -218,6 +220,7 @@ void quarvelLibrarianApplication::systemRequestedQuit()
 void quarvelLibrarianApplication::shutdown()
 {
     handover.reset();
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     if (commandInteraction == nullptr)
         return; // handed over: nothing was set up
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/p40716/startup/ApplicationStartupProcess.h"
+#include "ui/lookandfeel/ApplicationLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -59,6 +60,9 @@ private:
     const bool virtualDevice;
     p40716_application::ApplicationStartupProcess startupProcess;
 
+    // The framework's default look while the program runs, so that whatever is not given a look
+    // of its own (file browsers, tooltips, menus of controls) is drawn from the palette.
+    juce::SharedResourcePointer<ui::ApplicationLookAndFeel> lookAndFeel;
     std::unique_ptr<application::InstanceHandover> handover;
     std::unique_ptr<p40716_menu::DialogCommandInteraction> commandInteraction;
     std::unique_ptr<p40716_menu::MenuWindowCommands> windowCommands;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
 using p40716_application::CurrentLanguageModel;
 using p40716_application::UiLanguage;
 
@@ -47,7 +52,17 @@ struct FontCase
     const char* localeLanguage;
     std::vector<const char*> installedFamilies;
     const char* expected;
+    // What the platform names for Japanese, best first.
+    std::vector<const char*> platformJapaneseFamilies = {};
 };
+
+juce::StringArray stringArrayOf(const std::vector<const char*>& texts)
+{
+    juce::StringArray array;
+    for (const auto* text : texts)
+        array.add(text);
+    return array;
+}
 
 class DefaultFontChoice : public testing::TestWithParam<FontCase>
 {
@@ -57,11 +72,10 @@ TEST_P(DefaultFontChoice, PrefersTheFirstInstalledJapaneseFamilyForJapanese)
 {
     CurrentLanguageModel model;
     model.detectLanguage(GetParam().localeLanguage);
-    juce::StringArray installed;
-    for (const auto* family : GetParam().installedFamilies)
-        installed.add(family);
+    const auto installed = stringArrayOf(GetParam().installedFamilies);
+    const auto platform = stringArrayOf(GetParam().platformJapaneseFamilies);
 
-    EXPECT_EQ(model.chooseDefaultFontName("System Sans", installed), GetParam().expected);
+    EXPECT_EQ(model.chooseDefaultFontName("System Sans", installed, platform), GetParam().expected);
     EXPECT_EQ(model.getDefaultFontName(), GetParam().expected);
 }
 
@@ -80,3 +94,103 @@ INSTANTIATE_TEST_SUITE_P(
         FontCase{"ja", {"Hiragino Kaku Gothic Pro"}, "Hiragino Kaku Gothic Pro"},
         // Families whose names contain a dot are not considered.
         FontCase{"ja", {"Osaka.", "Hiragino Kaku Gothic Pro"}, "Hiragino Kaku Gothic Pro"}));
+
+// Where none of the preferred families is installed: the best the platform names for Japanese.
+INSTANTIATE_TEST_SUITE_P(
+    PlatformFamilies, DefaultFontChoice,
+    testing::Values(FontCase{"ja", {"IPAGothic", "IPAPGothic"}, "IPAPGothic", {"IPAPGothic", "IPAGothic"}},
+                    FontCase{"ja", {"Osaka", "IPAGothic"}, "Osaka", {"IPAGothic"}},
+                    FontCase{"ja", {"DejaVu Sans"}, "System Sans", {}},
+                    FontCase{"en", {"IPAGothic"}, "System Sans", {"IPAGothic"}}));
+
+struct EnvironmentCase
+{
+    std::map<std::string, std::string> variables;
+    const char* expected;
+};
+
+class MessagesLocale : public testing::TestWithParam<EnvironmentCase>
+{
+};
+
+TEST_P(MessagesLocale, IsTheFirstSetOfLcAllLcMessagesAndLang)
+{
+    const auto& variables = GetParam().variables;
+    const auto locale = CurrentLanguageModel::messagesLocale(
+        [&](const char* name)
+        {
+            const auto found = variables.find(name);
+            return found == variables.end() ? juce::String() : juce::String(found->second);
+        });
+    EXPECT_EQ(locale, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, MessagesLocale,
+    testing::Values(EnvironmentCase{{{"LANG", "ja_JP.UTF-8"}}, "ja_JP.UTF-8"},
+                    EnvironmentCase{{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "ja_JP.UTF-8"},
+                    EnvironmentCase{
+                        {{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "C"},
+                    EnvironmentCase{{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}}, "ja_JP.UTF-8"},
+                    EnvironmentCase{{}, ""}));
+
+namespace
+{
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnvironment
+{
+public:
+    explicit ScopedEnvironment(std::map<std::string, std::string> variables)
+    {
+        for (const auto& [name, value] : variables)
+        {
+            const char* old = std::getenv(name.c_str());
+            saved.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : saved)
+        {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+} // namespace
+
+TEST(CurrentLanguageModel, DetectingTheLanguageLeavesTheCLibraryInTheLocaleItWasIn)
+{
+    // No language for messages in the environment, so the platform's own query runs; it reads
+    // the environment's locale (here a character type that every system has).
+    ScopedEnvironment environment(
+        {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", ""}, {"LC_CTYPE", "C.UTF-8"}});
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+
+    CurrentLanguageModel model;
+    model.detectLanguage();
+
+    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), before);
+    EXPECT_EQ(model.getLanguage(), UiLanguage::english);
+}
+
+TEST(CurrentLanguageModel, AJapaneseDesktopsEnvironmentChoosesJapanese)
+{
+    // The locale need not be generated on the machine: the environment names the language.
+    ScopedEnvironment environment({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}});
+    CurrentLanguageModel model;
+    model.detectLanguage();
+#if JUCE_LINUX
+    EXPECT_EQ(model.getLanguage(), UiLanguage::japanese);
+#endif
+    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "C");
+}

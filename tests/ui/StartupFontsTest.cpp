@@ -1,4 +1,5 @@
 #include "ui/p40716/StartupFonts.h"
+#include "ui/FontFamilies.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,7 +13,7 @@ namespace
 struct NamedFontCase
 {
     const char* name;
-    const char* family; // null: the framework's default family
+    const char* family; // null: the framework's default family; "Arial": the family drawn for it
     float height;
 };
 
@@ -51,12 +52,11 @@ TEST_P(NamedFont, IsRegisteredPlainWithItsFamilyAndHeightAndDraws)
     const auto font = fonts.getFont(GetParam().name);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
-    const auto family = GetParam().family != nullptr ? juce::String(GetParam().family)
-                                                     : juce::Font::getDefaultSansSerifFontName();
+    const auto family =
+        GetParam().family != nullptr ? ui::fontfamilies::arial() : juce::Font::getDefaultSansSerifFontName();
     EXPECT_EQ(font.getTypefaceName(), family);
     EXPECT_FLOAT_EQ(font.getHeight(), GetParam().height);
     EXPECT_EQ(font.getStyleFlags(), juce::Font::plain);
-    // Families such as "Arial" may be missing (on Linux usually are): the framework substitutes.
     EXPECT_GT(inkedPixels(font), 0);
 }
 
@@ -80,14 +80,38 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedFont,
                                          NamedFontCase{"TabBarButton", "Arial", 11.0f},
                                          NamedFontCase{"TuningSliderCent", "Arial", 13.0f},
                                          NamedFontCase{"TuningSliderNote", "Arial", 13.0f},
-                                         NamedFontCase{"PopupMenuxLookAndFeel", "Arial Unicode MS", 16.0f}));
+                                         NamedFontCase{"PopupMenuxLookAndFeel", "Arial", 16.0f}));
 
-TEST(NamedFonts, ThePopupMenuFontIsArialForJapanese)
+TEST(NamedFonts, WithJapaneseEveryNamedFontTakesTheDefaultFamilyAtItsHeight)
 {
     ui::FontLibrary fonts;
     p40716_ui::registerNamedFonts(UiLanguage::japanese, fonts);
-    EXPECT_EQ(fonts.getFont("PopupMenuxLookAndFeel").getTypefaceName(), "Arial");
+    for (const auto* name :
+         {"PopupMenuxLookAndFeel", "ProgramListVco1Wave", "PresetListItemProgram", "TabBarButton"})
+        EXPECT_EQ(fonts.getFont(name).getTypefaceName(), juce::Font::getDefaultSansSerifFontName()) << name;
     EXPECT_FLOAT_EQ(fonts.getFont("PopupMenuxLookAndFeel").getHeight(), 16.0f);
+}
+
+TEST(FontFamilies, ArialIsDrawnInAnInstalledFamilyWithItsMetrics)
+{
+    const auto installed = juce::Font::findAllTypefaceNames();
+    const auto family = ui::fontfamilies::arial();
+#if JUCE_LINUX
+    if (installed.contains("Arial", true))
+        GTEST_SKIP() << "Arial itself is installed";
+    const auto expected = installed.contains("Liberation Sans", true) ? "Liberation Sans" : "DejaVu Sans";
+    EXPECT_EQ(family, expected);
+#endif
+    EXPECT_TRUE(installed.contains(family, true)) << family;
+}
+
+TEST(FontFamilies, TheFirstInstalledCandidateWinsIgnoringCase)
+{
+    const juce::StringArray installed{"DejaVu Sans", "ipagothic", "Droid Sans Fallback"};
+    EXPECT_EQ(
+        ui::fontfamilies::firstInstalled({"Noto Sans CJK JP", "IPAGothic", "Droid Sans Fallback"}, installed),
+        "ipagothic");
+    EXPECT_EQ(ui::fontfamilies::firstInstalled({"Osaka"}, installed), "");
 }
 
 TEST(NamedFonts, AnAlreadyRegisteredNameKeepsItsFont)
@@ -134,6 +158,25 @@ TEST_F(DefaultFont, EnglishUsesTheSystemFamilyForPlainAndBoldAndTheFramework)
               family);
 }
 
+TEST_F(DefaultFont, JapaneseTakesAFamilyThatCoversJapanese)
+{
+    CurrentLanguageModel japanese;
+    japanese.detectLanguage("ja");
+    ui::FontLibrary fonts;
+    p40716_ui::chooseDefaultFont(japanese, fonts);
+
+    const auto covering = ui::fontfamilies::japanese();
+#if JUCE_LINUX
+    ASSERT_FALSE(covering.isEmpty()) << "the project's dependencies install a Japanese family";
+    EXPECT_EQ(japanese.getDefaultFontName(), covering[0]);
+    EXPECT_EQ(fonts.getFont("DefaultFont").getTypefaceName(), covering[0]);
+    EXPECT_EQ(juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont(juce::Font(10.0f))->getName(),
+              covering[0]);
+#else
+    EXPECT_TRUE(covering.isEmpty());
+#endif
+}
+
 TEST_F(DefaultFont, JapaneseWithoutItsFamiliesKeepsTheSystemFamily)
 {
     CurrentLanguageModel english;
@@ -149,5 +192,7 @@ TEST_F(DefaultFont, JapaneseWithoutItsFamiliesKeepsTheSystemFamily)
     // None of the preferred Japanese families is installed on the machines the tests run on.
     if (juce::Font::findAllTypefaceNames().contains("Hiragino Maru Gothic ProN", true))
         GTEST_SKIP() << "a preferred Japanese family is installed";
+    if (!ui::fontfamilies::japanese().isEmpty())
+        GTEST_SKIP() << "the platform names a family for Japanese";
     EXPECT_EQ(japanese.getDefaultFontName(), english.getDefaultFontName());
 }

@@ -17,6 +17,11 @@ void CVTRResource::selectLanguage(const juce::String& languageCode)
     selectedLanguageCode = languageCode;
 }
 
+void CVTRResource::loadLanguage(const juce::String& languageCode)
+{
+    table = loadEmbeddedTable(languageCode);
+}
+
 juce::String CVTRResource::getText(const juce::String& key) const
 {
     if (table == nullptr)

@@ -22,6 +22,10 @@ public:
     // Chooses the table that the instance will load; call before the first lookup.
     static void selectLanguage(const juce::String& languageCode);
 
+    // Loads the table of another language code in place of the current one. A running program
+    // keeps the language it started with; tests show the same windows in every language.
+    void loadLanguage(const juce::String& languageCode);
+
     // The text stored for the key (element and attribute names ignore letter case), or empty.
     juce::String getText(const juce::String& key) const;
 

@@ -7,6 +7,7 @@
 #include "midi/engine/MidiCommunicationThread.h"
 #include "ui/FontLibrary.h"
 #include "ui/communication/DialogWithNoCloseButton.h"
+#include "ui/lookandfeel/Palette.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ namespace midi
 namespace
 {
 // The dialogs' white, also behind the detail text, so it reads as part of the dialog.
-const juce::Colour kBackground{0xffffffff};
+const juce::Colour kBackground{ui::palette::page};
 
 constexpr int kStopTimeoutMs = 2000;
 } // namespace
@@ -48,6 +49,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
                                                  MidiDeviceManager& manager)
     : process(processToRun), deviceManager(manager), keepOpenOnSuccess(keepOpen)
 {
+    setLookAndFeel(&look.get());
     auto& fonts = *ui::FontLibrary::getInstance();
 
     statusLabel.setFont(fonts.getFont("MidiCommunicationDialogStatus"));
@@ -84,6 +86,9 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
 
     setName("MidiCommunicationDialog");
     setSize(width, heightWithoutDetail);
+    // The bar's text box took its colours from the default look when it was made; made again
+    // now that the bar is inside the dialog, it takes the program's.
+    sendLookAndFeelChange();
 
     thread = std::make_unique<MidiCommunicationThread>(process);
     thread->addListener(this);
@@ -92,6 +97,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
 
 MidiCommunicationDialog::~MidiCommunicationDialog()
 {
+    setLookAndFeel(nullptr);
     process.removeListener(this);
     thread->removeListener(this);
     cancelPendingUpdate();

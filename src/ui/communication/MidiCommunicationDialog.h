@@ -3,6 +3,7 @@
 #include "midi/engine/MidiCommunicationProcessObserver.h"
 #include "midi/engine/MidiCommunicationThreadListener.h"
 #include "ui/communication/ProgressBarComponent.h"
+#include "ui/lookandfeel/ApplicationLookAndFeel.h"
 
 #include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -59,6 +60,7 @@ private:
     void showOkButton();
     void endModalLoop(int result);
 
+    juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
     juce::Label statusLabel{"StatusMessage"};
     juce::TextEditor detailText{"DetailMessage"};
     ui::ProgressBarComponent progressBar{"ProgressBar"};

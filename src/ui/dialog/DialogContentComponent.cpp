@@ -1,8 +1,10 @@
 #include "ui/dialog/DialogContentComponent.h"
 
+#include "ui/lookandfeel/Palette.h"
+
 DialogContentComponent::DialogContentComponent()
 {
-    setLookAndFeel(&classicLook.get());
+    setLookAndFeel(&look.get());
 }
 
 DialogContentComponent::~DialogContentComponent()
@@ -12,7 +14,7 @@ DialogContentComponent::~DialogContentComponent()
 
 void DialogContentComponent::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colours::white);
+    g.fillAll(juce::Colour(ui::palette::page));
 }
 
 void DialogContentComponent::endDialog(int result)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/lookandfeel/ApplicationLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The base of every dialog's content: a white page drawn in the framework's classic light
-// look (the stock default look of today is dark, which would put light text on the white
-// page), ending its dialog through the dialog window that holds it.
+// The base of every dialog's content: a white page drawn in the program's look (the stock
+// default look of today is dark, which would put light text on the white page), ending its
+// dialog through the dialog window that holds it.
 class DialogContentComponent : public juce::Component
 {
 public:
@@ -27,7 +29,7 @@ protected:
     void addChild(juce::Component& child);
 
 private:
-    juce::SharedResourcePointer<juce::LookAndFeel_V2> classicLook;
+    juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
 
     JUCE_DECLARE_NON_COPYABLE(DialogContentComponent)
 };

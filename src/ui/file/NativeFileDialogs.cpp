@@ -1,5 +1,9 @@
 #include "ui/file/NativeFileDialogs.h"
 
+#include "app/FileChooserStart.h"
+#include "app/LastSavedFileStatus.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/p40716/dialog/PresetInformationEditComponent.h"
 
@@ -7,16 +11,41 @@
 
 namespace p40716_application
 {
+namespace
+{
+using application::FileChooserStart;
+namespace keys = p40716_preferences::keys;
+
+juce::File startFolder()
+{
+    return FileChooserStart::folder(
+        p40716_preferences::PreferencesData::getInstance()->getString(keys::lastSavedFolder, {}),
+        juce::File::getSpecialLocation(juce::File::userDocumentsDirectory));
+}
+
+juce::File keepFolderOf(const juce::File& chosen)
+{
+    if (chosen != juce::File())
+        p40716_preferences::PreferencesData::getInstance()->setString(keys::lastSavedFolder,
+                                                                      FileChooserStart::folderToKeep(chosen));
+    return chosen;
+}
+} // namespace
+
+// The desktop's own chooser where there is one (on Linux the framework asks zenity or kdialog
+// when installed), else the framework's, drawn in the program's look.
 juce::File NativeFileDialogs::chooseFileToOpen(const juce::String& title, const juce::String& pattern)
 {
-    juce::FileChooser chooser(title, {}, pattern, true);
-    return chooser.browseForFileToOpen() ? chooser.getResult() : juce::File();
+    juce::FileChooser chooser(title, startFolder(), pattern, true);
+    return keepFolderOf(chooser.browseForFileToOpen() ? chooser.getResult() : juce::File());
 }
 
 juce::File NativeFileDialogs::chooseFileToSave(const juce::String& title, const juce::String& pattern)
 {
-    juce::FileChooser chooser(title, {}, pattern, true);
-    return chooser.browseForFileToSave(true) ? chooser.getResult() : juce::File();
+    const auto proposed =
+        FileChooserStart::proposedName(application::LastSavedFileStatus::getInstance()->getFile(), pattern);
+    juce::FileChooser chooser(title, startFolder().getChildFile(proposed), pattern, true);
+    return keepFolderOf(chooser.browseForFileToSave(true) ? chooser.getResult() : juce::File());
 }
 
 std::optional<p40716_data::PresetInformation> NativeFileDialogs::askPresetInformation()

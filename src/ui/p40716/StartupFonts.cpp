@@ -1,5 +1,7 @@
 #include "ui/p40716/StartupFonts.h"
 
+#include "ui/FontFamilies.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace p40716_ui
@@ -19,10 +21,10 @@ juce::String systemFontFamily()
 void chooseDefaultFont(p40716_application::CurrentLanguageModel& language, ui::FontLibrary& fonts)
 {
     // Enumerating the installed families is slow, and only Japanese needs it.
-    const auto installed = language.getLanguage() == p40716_application::UiLanguage::japanese
-                               ? juce::Font::findAllTypefaceNames()
-                               : juce::StringArray();
-    const auto family = language.chooseDefaultFontName(systemFontFamily(), installed);
+    const bool japanese = language.getLanguage() == p40716_application::UiLanguage::japanese;
+    const auto installed = japanese ? juce::Font::findAllTypefaceNames() : juce::StringArray();
+    const auto platformFamilies = japanese ? ui::fontfamilies::japanese() : juce::StringArray();
+    const auto family = language.chooseDefaultFontName(systemFontFamily(), installed, platformFamilies);
 
     fonts.addFont("DefaultFont", juce::Font(family, 13.0f, juce::Font::plain));
     fonts.addFont("DefaultBoldFont", juce::Font(family, 13.0f, juce::Font::bold));
@@ -31,10 +33,12 @@ void chooseDefaultFont(p40716_application::CurrentLanguageModel& language, ui::F
 
 void registerNamedFonts(p40716_application::UiLanguage language, ui::FontLibrary& fonts)
 {
-    const juce::String arial("Arial");
     const juce::String frameworkDefault = juce::Font::getDefaultSansSerifFontName();
-    const juce::String popupMenu =
-        language == p40716_application::UiLanguage::japanese ? "Arial" : "Arial Unicode MS";
+    // Lists, headers and tabs can show Japanese (localized column and parameter names, preset
+    // names): with Japanese every font takes the default family, which was chosen to cover it.
+    const bool japanese = language == p40716_application::UiLanguage::japanese;
+    const juce::String arial = japanese ? frameworkDefault : ui::fontfamilies::arial();
+    const juce::String& popupMenu = arial;
 
     const struct
     {

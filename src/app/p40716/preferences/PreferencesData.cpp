@@ -13,9 +13,11 @@ const char* const valueAttribute = "Value";
 std::unique_ptr<juce::XmlElement> loadRoot(const juce::File& file)
 {
     // A missing or broken file starts empty. The root's name is not checked: its children
-    // are the keys whatever it is called.
-    if (auto parsed = juce::parseXML(file))
-        return parsed;
+    // are the keys whatever it is called. A missing file is not opened: the failed open would
+    // only produce the C library's error text, in the user's language.
+    if (file.existsAsFile())
+        if (auto parsed = juce::parseXML(file))
+            return parsed;
     return std::make_unique<juce::XmlElement>(rootName);
 }
 

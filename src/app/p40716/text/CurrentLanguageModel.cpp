@@ -1,5 +1,8 @@
 #include "app/p40716/text/CurrentLanguageModel.h"
 
+#include <clocale>
+#include <string>
+
 namespace p40716_application
 {
 namespace
@@ -27,7 +30,38 @@ bool isInstalled(const juce::String& family, const juce::StringArray& installedF
 
 void CurrentLanguageModel::detectLanguage()
 {
+    // The framework's locale query leaves the C library in the environment's locale; its error
+    // texts would then reach the framework's strings, which take 8-bit text as ASCII only, in
+    // Japanese. The locale in force before is put back.
+    const std::string localeBefore = std::setlocale(LC_ALL, nullptr);
+    detectLanguageFromPlatform();
+    std::setlocale(LC_ALL, localeBefore.c_str());
+}
+
+void CurrentLanguageModel::detectLanguageFromPlatform()
+{
+#if JUCE_LINUX
+    const auto fromEnvironment =
+        messagesLocale([](const char* name) { return juce::SystemStats::getEnvironmentVariable(name, {}); });
+    if (fromEnvironment.isNotEmpty())
+    {
+        detectLanguage(fromEnvironment);
+        return;
+    }
+#endif
     detectLanguage(juce::SystemStats::getUserLanguage());
+}
+
+juce::String
+CurrentLanguageModel::messagesLocale(const std::function<juce::String(const char* name)>& variable)
+{
+    for (const auto* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    {
+        const auto value = variable(name).trim();
+        if (value.isNotEmpty())
+            return value;
+    }
+    return {};
 }
 
 void CurrentLanguageModel::detectLanguage(const juce::String& localeLanguage)
@@ -41,20 +75,25 @@ juce::String CurrentLanguageModel::getLanguageCode() const
 }
 
 juce::String CurrentLanguageModel::chooseDefaultFontName(const juce::String& systemFamily,
-                                                         const juce::StringArray& installedFamilies)
+                                                         const juce::StringArray& installedFamilies,
+                                                         const juce::StringArray& platformJapaneseFamilies)
 {
     defaultFontName = systemFamily;
-    if (language == UiLanguage::japanese)
+    if (language != UiLanguage::japanese)
+        return defaultFontName;
+
+    for (const auto* family : japaneseFontFamilies)
     {
-        for (const auto* family : japaneseFontFamilies)
+        if (isInstalled(family, installedFamilies))
         {
-            if (isInstalled(family, installedFamilies))
-            {
-                defaultFontName = family;
-                break;
-            }
+            defaultFontName = family;
+            return defaultFontName;
         }
     }
+    // The system family cannot be trusted to draw Japanese where the platform does not fall
+    // back to another family for missing characters.
+    if (!platformJapaneseFamilies.isEmpty())
+        defaultFontName = platformJapaneseFamilies[0];
     return defaultFontName;
 }
 } // namespace p40716_application

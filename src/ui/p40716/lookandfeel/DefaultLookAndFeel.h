@@ -1,17 +1,19 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/lookandfeel/ApplicationLookAndFeel.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace p40716_ui
 {
 // The main window's look: a light grey menu bar of equal-width titles, translucent menus and
-// dark red for the open title and the highlighted item. Everything else is the classic stock
-// drawing. The language decides the menu font sizes once, at construction.
-class DefaultLookAndFeel : public juce::LookAndFeel_V2
+// dark red for the open title and the highlighted item, drawn as the classic stock menus.
+// Everything else is the program's look. The language decides the menu font sizes once, at
+// construction.
+class DefaultLookAndFeel : public ui::ApplicationLookAndFeel
 {
 public:
-    static constexpr juce::uint32 highlightColour = 0xff440404;
-    static constexpr juce::uint32 menuBarColour = 0xffd3d3d3;
+    static constexpr juce::uint32 highlightColour = ui::palette::accent;
+    static constexpr juce::uint32 menuBarColour = ui::palette::menuBar;
     static constexpr juce::uint32 popupMenuBackgroundColour = 0x99d3d3d3;
     static constexpr int menuBarItemWidth = 100;
 

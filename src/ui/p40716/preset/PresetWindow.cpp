@@ -21,6 +21,8 @@ PresetWindow::PresetWindow(p40716_preferences::PreferencesData& preferencesToUse
     // border, as the main window does.
     setUsingNativeTitleBar(true);
     setContentOwned(new PresetListComponent(preferences), true);
+    // After the content, so that its parts take the look as they are made again.
+    setLookAndFeel(&look.get());
     restorePlacement();
     setIcon(ImageResources::get(EmbeddedImage::applicationIcon));
     setVisible(true);
@@ -34,6 +36,7 @@ PresetWindow::~PresetWindow()
     preferences.setInt(keys::presetWindowWidth, rememberedBounds.getWidth());
     preferences.setInt(keys::presetWindowHeight, rememberedBounds.getHeight());
     clearContentComponent();
+    setLookAndFeel(nullptr);
 }
 
 void PresetWindow::restorePlacement()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/lookandfeel/ApplicationLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace p40716_preferences
@@ -11,8 +13,8 @@ class PresetListComponent;
 
 namespace p40716_ui
 {
-// The free-floating window of the preset libraries. Its bounds are kept in the preferences
-// between runs; closing it goes through the manager, so it is never deleted inside its own
+// The free-floating window of the preset libraries, drawn in the program's look. Its bounds are kept in the
+// preferences between runs; closing it goes through the manager, so it is never deleted inside its own
 // callback.
 class PresetWindow : public juce::DocumentWindow
 {
@@ -35,6 +37,7 @@ public:
     void resized() override;
 
 private:
+    juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
     p40716_preferences::PreferencesData& preferences;
     juce::Rectangle<int> rememberedBounds;
 

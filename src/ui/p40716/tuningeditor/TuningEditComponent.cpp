@@ -1,11 +1,14 @@
 #include "ui/p40716/tuningeditor/TuningEditComponent.h"
 
+#include "ui/lookandfeel/Palette.h"
+
 #include "app/DataChangeBroadcaster.h"
 #include "app/uistate/EditorPageState.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/live/SharedNoteState.h"
 #include "midi/p40716/live/NoteOnOffReceiver.h"
 #include "ui/FontLibrary.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/p40716/lookandfeel/ImageResources.h"
 #include "ui/p40716/mainwindow/MainWindowCommands.h"
 #include "ui/p40716/tuningeditor/TuningEditLayout.h"
@@ -77,6 +80,8 @@ TuningEditComponent::TuningEditComponent(CVTRMidi& noteSource)
         label->setEditable(false, false, false);
         label->setColour(juce::Label::textColourId,
                          section == initialSection ? juce::Colours::white : dimmedLabelColour);
+        // The striped page behind would leave the dimmed names too faint to read.
+        label->setColour(juce::Label::backgroundColourId, juce::Colour(ui::palette::graphite));
         addAndMakeVisible(label);
     }
 

@@ -1,0 +1,29 @@
+#include "app/FileChooserStart.h"
+
+namespace application
+{
+juce::File FileChooserStart::folder(const juce::String& storedFolder, const juce::File& fallback)
+{
+    if (juce::File::isAbsolutePath(storedFolder))
+    {
+        const juce::File stored(storedFolder);
+        if (stored.isDirectory())
+            return stored;
+    }
+    return fallback;
+}
+
+juce::String FileChooserStart::proposedName(const juce::File& document, const juce::String& pattern)
+{
+    const auto firstPattern = pattern.upToFirstOccurrenceOf(";", false, false).trim();
+    const auto extension = firstPattern.startsWith("*.") ? firstPattern.substring(1) : juce::String();
+    const auto name =
+        document == juce::File() ? juce::String("Untitled") : document.getFileNameWithoutExtension();
+    return name + extension;
+}
+
+juce::String FileChooserStart::folderToKeep(const juce::File& chosen)
+{
+    return chosen.getParentDirectory().getFullPathName();
+}
+} // namespace application

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace ui::fontfamilies
+{
+// The one place where the platform decides which installed families draw the program's text.
+// On Linux the framework draws every text in exactly the family it is given, without falling
+// back to another for characters that family lacks, so the families are chosen here from what
+// fontconfig reports as installed. Elsewhere the platform's own font fallback does that work
+// and nothing is substituted.
+
+// Installed families that cover Japanese, best first (proportional Gothic families before the
+// rest). Empty when none is installed, and on platforms that fall back by themselves.
+juce::StringArray japanese();
+
+// The family drawn where the program names "Arial": Arial itself when installed, else on Linux
+// its metric-compatible Liberation Sans, else DejaVu Sans, else the framework's default.
+juce::String arial();
+
+// The first of the candidates the framework can load, compared ignoring case; empty for none.
+// Exposed for the choice above and its tests.
+juce::String firstInstalled(const juce::StringArray& candidates, const juce::StringArray& installed);
+} // namespace ui::fontfamilies

@@ -1,0 +1,316 @@
+#include "PresetWindowTesting.h"
+#include "ScopedUiLanguage.h"
+#include "TextContrast.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/text/LocalizedText.h"
+#include "midi/engine/MidiCommunicationProcess.h"
+#include "support/ExchangeRig.h"
+#include "support/FakeMidiClock.h"
+#include "support/InlineScheduler.h"
+#include "support/MessagePump.h"
+#include "ui/communication/DialogWithNoCloseButton.h"
+#include "ui/communication/MidiCommunicationDialog.h"
+#include "ui/dialog/AlertDialogComponent.h"
+#include "ui/lookandfeel/Palette.h"
+#include "ui/p40716/dialog/AboutComponent.h"
+#include "ui/p40716/dialog/PreferencesEditComponent.h"
+#include "ui/p40716/dialog/PresetInformationEditComponent.h"
+#include "ui/p40716/dialog/ProgramNameEditComponent.h"
+#include "ui/p40716/dialog/WriteWarningComponent.h"
+#include "ui/p40716/mainwindow/MainAppWindow.h"
+#include "ui/p40716/mainwindow/MainComponent.h"
+#include "ui/p40716/preset/PresetWindow.h"
+#include "ui/p40716/tuning/ProgramTuningEditComponent.h"
+#include "ui/p40716/tuning/TuningImportComponent.h"
+#include "ui/p40716/tuning/TuningTemplateComponent.h"
+#include "ui/programlist/ProgramListComponent.h"
+
+#include <gtest/gtest.h>
+
+// Every window and dialog of the program, in both languages, rendered as the screen shows it
+// (each in the look it takes by itself, whatever the framework's default look is):
+// each of its texts must stand out from what is drawn behind it by at least the contrast that
+// WCAG 2 asks of body text, 4.5:1.
+namespace
+{
+using p40716_application::UiLanguage;
+namespace keys = p40716_preferences::keys;
+
+constexpr double minimumContrast = 4.5;
+
+enum class Window
+{
+    communicationRunning,
+    communicationFailed,
+    communicationSucceeded,
+    preferences,
+    about,
+    writeWarning,
+    rename,
+    presetInformation,
+    tuningImport,
+    programTuning,
+    tuningTemplate,
+    message,
+    question,
+    presetWindow,
+    programListPage,
+    microtuningPage,
+    renameEditorOpen,
+};
+
+const char* nameOf(Window window)
+{
+    switch (window)
+    {
+    case Window::communicationRunning:
+        return "CommunicationRunning";
+    case Window::communicationFailed:
+        return "CommunicationFailed";
+    case Window::communicationSucceeded:
+        return "CommunicationSucceeded";
+    case Window::preferences:
+        return "Preferences";
+    case Window::about:
+        return "About";
+    case Window::writeWarning:
+        return "WriteWarning";
+    case Window::rename:
+        return "Rename";
+    case Window::presetInformation:
+        return "PresetInformation";
+    case Window::tuningImport:
+        return "TuningImport";
+    case Window::programTuning:
+        return "ProgramTuning";
+    case Window::tuningTemplate:
+        return "TuningTemplate";
+    case Window::message:
+        return "MessageBox";
+    case Window::question:
+        return "YesNoCancelBox";
+    case Window::presetWindow:
+        return "PresetWindow";
+    case Window::programListPage:
+        return "MainWindowProgramList";
+    case Window::microtuningPage:
+        return "MainWindowMicrotuning";
+    case Window::renameEditorOpen:
+        return "MainWindowRenameEditor";
+    }
+    return "?";
+}
+
+struct ReadableCase
+{
+    Window window;
+    UiLanguage language;
+};
+
+std::string caseName(const testing::TestParamInfo<ReadableCase>& info)
+{
+    return std::string(nameOf(info.param.window)) + testsupport::nameOf(info.param.language);
+}
+
+// A process that only publishes what the test sets.
+class ShownProcess : public midi::MidiCommunicationProcess
+{
+public:
+    midi::MidiCommunicationError execute() override { return midi::MidiCommunicationErrorCode::NoError; }
+    bool isSucceeded(int code) override { return code == midi::MidiCommunicationErrorCode::NoError; }
+    juce::String getTitle() override { return localizedText("ConnectionReceiveLibraryTitle"); }
+    bool canCancel() override { return true; }
+};
+
+template <typename Found>
+Found* findChild(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* found = dynamic_cast<Found*>(child))
+            return found;
+        if (auto* deeper = findChild<Found>(*child))
+            return deeper;
+    }
+    return nullptr;
+}
+} // namespace
+
+class ReadableText : public testsupport::PresetWindowFixture, public testing::WithParamInterface<ReadableCase>
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::PresetWindowFixture::SetUp();
+        language = std::make_unique<testsupport::ScopedUiLanguage>(GetParam().language);
+        installFactoryPresets();
+    }
+
+    void TearDown() override
+    {
+        shown.clear();
+        window.reset();
+        communicationWindow.reset();
+        communication.reset();
+        language.reset();
+        testsupport::PresetWindowFixture::TearDown();
+    }
+
+    // The component to measure: what the window or dialog shows.
+    juce::Component& show(Window which);
+
+    juce::Component& keep(std::unique_ptr<juce::Component> component)
+    {
+        shown.push_back(std::move(component));
+        return *shown.back();
+    }
+
+    juce::Component& showCommunication(Window which);
+    juce::Component& showMainWindow(Window which);
+
+    std::unique_ptr<testsupport::ScopedUiLanguage> language;
+    std::vector<std::unique_ptr<juce::Component>> shown;
+
+    testsupport::InlineScheduler scheduler;
+    testsupport::FakeMidiClock clock;
+    std::unique_ptr<testsupport::ExchangeRig> rig;
+    ShownProcess process;
+    std::unique_ptr<midi::MidiCommunicationDialog> communication;
+    std::unique_ptr<midi::DialogWithNoCloseButton> communicationWindow;
+    std::unique_ptr<MainAppWindow> window;
+};
+
+juce::Component& ReadableText::showCommunication(Window which)
+{
+    rig = std::make_unique<testsupport::ExchangeRig>(scheduler, clock);
+    // Kept open after success, as exchanges started from the menus are.
+    const bool keepOpen = which == Window::communicationSucceeded;
+    communication = std::make_unique<midi::MidiCommunicationDialog>(process, keepOpen, *rig->deviceManager);
+    communicationWindow =
+        std::make_unique<midi::DialogWithNoCloseButton>(process.getTitle(), juce::Colour(ui::palette::page));
+    communicationWindow->setContentNonOwned(communication.get(), true);
+
+    switch (which)
+    {
+    case Window::communicationRunning:
+        process.setMessage(localizedText("CommunicationProcessReceiveLibrary"));
+        process.setDetail(localizedText("MidiCommunicationErrorTimeoutDetail"));
+        process.setProgress(0.4f);
+        communication->processUpdated();
+        break;
+    case Window::communicationFailed:
+        // No synthesizer: the ports cannot be opened.
+        communication->handleAsyncUpdate();
+        break;
+    default:
+        process.setMessage(localizedText("MidiCommunicationNoError"));
+        process.setProgress(1.0f);
+        communication->processUpdated();
+        rig->deviceManager->getExchangeLock().enter();
+        communication->communicationFinished();
+        break;
+    }
+    return *communicationWindow;
+}
+
+juce::Component& ReadableText::showMainWindow(Window which)
+{
+    preferences().setInt(keys::programListHeight, rowHeight);
+    window = std::make_unique<MainAppWindow>(preferences());
+    auto& content = *dynamic_cast<MainComponent*>(window->getContentComponent());
+    if (which == Window::microtuningPage)
+        content.getTabs().setCurrentTabIndex(1);
+    testsupport::pumpMessages();
+
+    if (which == Window::renameEditorOpen)
+    {
+        auto& table = findChild<ProgramListComponent>(content)->getTable();
+        auto* nameLabel = findChild<juce::Label>(*table.getComponentForRowNumber(2));
+        if (nameLabel != nullptr)
+            nameLabel->showEditor();
+    }
+    return *window;
+}
+
+juce::Component& ReadableText::show(Window which)
+{
+    switch (which)
+    {
+    case Window::communicationRunning:
+    case Window::communicationFailed:
+    case Window::communicationSucceeded:
+        return showCommunication(which);
+    case Window::preferences:
+        return keep(std::make_unique<PreferencesEditComponent>(
+            preferences(), juce::StringArray{"quarvel - MIDI IN"}, juce::StringArray{"quarvel - MIDI OUT"},
+            *application::PreferencesDataChangeBroadcaster::getInstance()));
+    case Window::about:
+        return keep(std::make_unique<AboutComponent>());
+    case Window::writeWarning:
+        return keep(std::make_unique<WriteWarningComponent>(preferences()));
+    case Window::rename:
+        return keep(std::make_unique<ProgramNameEditComponent>("Bass 1"));
+    case Window::presetInformation:
+        return keep(std::make_unique<PresetInformationEditComponent>());
+    case Window::tuningImport:
+        return keep(std::make_unique<TuningImportComponent>());
+    case Window::programTuning:
+        return keep(std::make_unique<ProgramTuningEditComponent>());
+    case Window::tuningTemplate:
+        return keep(std::make_unique<TuningTemplateComponent>());
+    case Window::message:
+        return keep(
+            std::make_unique<AlertDialogComponent>(0, localizedText("ConnectionErrorNotFoundquarvel")));
+    case Window::question:
+        return keep(std::make_unique<AlertDialogComponent>(2, localizedText("WriteWarningDialogLine1")));
+    case Window::presetWindow:
+    {
+        manager().openPresetWindow();
+        testsupport::pumpMessages();
+        auto* presetWindow = manager().getPresetWindow();
+        auto& tree = treeOf(presetWindow->getPresetList());
+        tree.getRootItem()->getSubItem(0)->setOpen(true);
+        testsupport::pumpMessages();
+        return *presetWindow;
+    }
+    case Window::programListPage:
+    case Window::microtuningPage:
+    case Window::renameEditorOpen:
+        return showMainWindow(which);
+    }
+    return keep(std::make_unique<juce::Component>());
+}
+
+TEST_P(ReadableText, EveryTextStandsOutFromWhatIsBehindIt)
+{
+    auto& root = show(GetParam().window);
+    const auto texts = testsupport::measureTexts(root);
+
+    ASSERT_FALSE(texts.empty()) << "no text found";
+    for (const auto& text : texts)
+        EXPECT_GE(text.contrast, minimumContrast)
+            << text.where << " \"" << text.text << "\" at " << text.area.toString();
+}
+
+namespace
+{
+std::vector<ReadableCase> everyWindowInEveryLanguage()
+{
+    std::vector<ReadableCase> cases;
+    for (auto language : {UiLanguage::english, UiLanguage::japanese})
+        for (int window = 0; window <= static_cast<int>(Window::renameEditorOpen); ++window)
+            cases.push_back({static_cast<Window>(window), language});
+    return cases;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, ReadableText, testing::ValuesIn(everyWindowInEveryLanguage()),
+                         caseName);
+
+TEST(ContrastRatio, FollowsTheWcagFormula)
+{
+    EXPECT_NEAR(testsupport::contrastRatio(juce::Colours::black, juce::Colours::white), 21.0, 1e-9);
+    EXPECT_NEAR(testsupport::contrastRatio(juce::Colours::white, juce::Colours::white), 1.0, 1e-9);
+    // #777777 on white is the grey just below the body text limit.
+    EXPECT_NEAR(testsupport::contrastRatio(juce::Colour(0xff777777), juce::Colours::white), 4.48, 0.01);
+}
