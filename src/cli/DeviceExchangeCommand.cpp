@@ -43,6 +43,9 @@ DeviceExchangeCommand::Outcome DeviceExchangeCommand::runOn(DeviceConnection& co
     const auto code = ExchangeRunner(connection.getDeviceManager(), console).run(*process);
     if (code == Code::FailedToOpenDialog)
         return {code, localizedText("ConnectionErrorFailedToOpenPort")};
+    // Backup and verify failures say more than their code: what failed, which items differ.
+    if (code == Code::BackupFailed || code == Code::VerifyFailed)
+        return {code, process->getDetail()};
     return {code, midi::getErrorDetailText(code)};
 }
 
@@ -62,7 +65,7 @@ juce::String DeviceExchangeCommand::getDeviceOptionsHelp()
            "                          file STATE (.qrvllib): loaded at the start when it exists, and\n"
            "                          saved back (programs and tunings; no texts) when the command ends\n"
            "  --virtual-fault=KIND    make the virtual quarvel misbehave, to see how failures look:\n"
-           "                          silent, other-device, nak, broken, write-protect\n"
+           "                          silent, other-device, nak, broken, write-protect, store-differs\n"
            "  --in NAME --out NAME    the MIDI input and output to use, as 'qrvl device ports' lists\n"
            "                          them; without them the device search finds the quarvel\n"
            "\n"
@@ -90,7 +93,7 @@ juce::String DeviceExchangeCommand::checkDeviceOptions(const Arguments& argument
 }
 
 int DeviceExchangeCommand::exchange(const Arguments& arguments, Console& console,
-                                    const ProcessMaker& makeProcess) const
+                                    const ProcessMaker& makeProcess, bool savesState) const
 {
     DeviceConnection connection(arguments.has("--virtual-device"));
     const auto state = stateFileOf(arguments);
@@ -109,7 +112,7 @@ int DeviceExchangeCommand::exchange(const Arguments& arguments, Console& console
 
     const auto outcome = runOn(connection, arguments, console, makeProcess);
 
-    if (quarvel != nullptr && state != juce::File())
+    if (savesState && quarvel != nullptr && state != juce::File())
     {
         const int writeCode = quarvel->save(state);
         if (writeCode != file::WriteErrorNoError)

@@ -37,8 +37,10 @@ protected:
     juce::String checkDeviceOptions(const Arguments& arguments) const;
 
     // Runs the process that makeProcess builds on the chosen device and reports a failure.
-    // The virtual device's state is loaded before and saved after, whatever the outcome.
-    int exchange(const Arguments& arguments, Console& console, const ProcessMaker& makeProcess) const;
+    // The virtual device's state is loaded before and, unless the exchange only reads, saved
+    // after, whatever the outcome.
+    int exchange(const Arguments& arguments, Console& console, const ProcessMaker& makeProcess,
+                 bool savesState = true) const;
 
 private:
     // The ports, the exchange and its result, with the detail text to report for a failure.

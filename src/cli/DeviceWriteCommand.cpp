@@ -1,5 +1,6 @@
 #include "cli/DeviceWriteCommand.h"
 
+#include "app/p40716/backup/BackupFolder.h"
 #include "app/text/LocalizedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/Failures.h"
@@ -8,6 +9,7 @@
 #include "cli/SourceFiles.h"
 #include "file/FileErrorCodes.h"
 #include "midi/engine/MidiCommunicationError.h"
+#include "midi/p40716/process/GuardedWriteProcess.h"
 #include "midi/p40716/process/MidiCommunicationProcessFactory.h"
 #include "midi/p40716/process/WriteLibraryProcess.h"
 #include "midi/p40716/process/WriteSelectedProgramProcess.h"
@@ -18,6 +20,8 @@ std::vector<OptionSpec> DeviceWriteCommand::getOptions() const
 {
     auto options = DeviceExchangeCommand::getOptions();
     options.push_back({"--yes", OptionValue::None});
+    options.push_back({"--backup", OptionValue::Required});
+    options.push_back({"--verify", OptionValue::None});
     return options;
 }
 
@@ -31,13 +35,20 @@ juce::String DeviceWriteCommand::getDescription() const
            "from standard input: 'y' or 'yes' writes, anything else (or no input) cancels.\n"
            "\n"
            "  --program N             write program N only\n"
+           "  --backup DIR            first receive what the write overwrites and keep it in the folder\n"
+           "                          DIR: a library file, or the program file of the program, named\n"
+           "                          by date, time and what was written; each file is printed; a\n"
+           "                          backup that fails writes nothing (error 9)\n"
+           "  --verify                read back what was written and compare it byte for byte; a\n"
+           "                          difference fails (error 10) naming the first differing items\n"
            "  --yes                   write without asking\n" +
            getDeviceOptionsHelp() +
            "\n"
            "Examples:\n"
            "  qrvl device write backup.qrvllib\n"
            "  qrvl device write lead.qrvlprog --program 12 --yes\n"
-           "  qrvl device write backup.qrvllib --virtual-device=device.qrvllib --yes\n";
+           "  qrvl device write backup.qrvllib --virtual-device=device.qrvllib --yes\n"
+           "  qrvl device write new.qrvllib --backup ~/quarvel-backups --verify\n";
 }
 
 int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
@@ -64,14 +75,31 @@ int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
         return console.fail(midi::MidiCommunicationErrorCode::Canceled,
                             midi::getErrorTitleText(midi::MidiCommunicationErrorCode::Canceled));
 
-    return exchange(arguments, console,
-                    [&](const p40716_midi::MidiCommunicationProcessFactory& factory)
-                        -> std::unique_ptr<midi::MidiCommunicationProcess>
-                    {
-                        if (oneProgram)
-                            return factory.createWriteSelectedProgramProcess({index}, library);
-                        return factory.createWriteLibraryProcess(library);
-                    });
+    const bool guarded = arguments.has("--backup") || arguments.has("--verify");
+    std::unique_ptr<p40716_application::BackupFolder> backup;
+    if (arguments.has("--backup"))
+        backup = std::make_unique<p40716_application::BackupFolder>(
+            fileFromArgument(arguments.getValue("--backup")));
+    const int status = exchange(arguments, console,
+                                [&](const p40716_midi::MidiCommunicationProcessFactory& factory)
+                                    -> std::unique_ptr<midi::MidiCommunicationProcess>
+                                {
+                                    if (guarded)
+                                        return factory.createGuardedWriteProcess(
+                                            oneProgram ? p40716_data::DeviceMemoryItems::programList({index})
+                                                       : p40716_data::DeviceMemoryItems::everything(),
+                                            library, {backup.get(), arguments.has("--verify")});
+                                    if (oneProgram)
+                                        return factory.createWriteSelectedProgramProcess({index}, library);
+                                    return factory.createWriteLibraryProcess(library);
+                                });
+    // A backup is kept even when the write after it failed: it is what the device held.
+    if (backup != nullptr)
+        for (const auto& kept : backup->getLastKept())
+            console.printLine("backup: " + kept.getFullPathName());
+    if (status == ExitSuccess && arguments.has("--verify"))
+        console.printLine("verified");
+    return status;
 }
 
 bool DeviceWriteCommand::confirmWrite(Console& console)

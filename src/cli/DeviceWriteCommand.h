@@ -4,7 +4,8 @@
 
 namespace cli
 {
-// qrvl device write IN [--program N] [--virtual-device[=STATE]] [--in NAME --out NAME] [--yes]
+// qrvl device write IN [--program N] [--backup DIR] [--verify] [--virtual-device[=STATE]]
+//                     [--in NAME --out NAME] [--yes]
 class DeviceWriteCommand : public DeviceExchangeCommand
 {
 public:
@@ -12,7 +13,9 @@ public:
     std::vector<OptionSpec> getOptions() const override;
     juce::String getSynopsis() const override
     {
-        return "device write IN [--program N] [--virtual-device[=STATE]] [--in NAME --out NAME] [--yes]";
+        return "device write IN [--program N] [--backup DIR] [--verify] [--virtual-device[=STATE]] [--in "
+               "NAME "
+               "--out NAME] [--yes]";
     }
     juce::String getDescription() const override;
     int run(const Arguments& arguments, Console& console) override;

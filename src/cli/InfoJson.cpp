@@ -7,33 +7,6 @@ namespace cli
 {
 namespace
 {
-// Members of one object, in the order they are added.
-class JsonObject
-{
-public:
-    JsonObject& add(const char* name, const juce::String& rawValue)
-    {
-        members.add(jsonString(name) + ": " + rawValue);
-        return *this;
-    }
-    JsonObject& addText(const char* name, const juce::String& text) { return add(name, jsonString(text)); }
-    JsonObject& addNumber(const char* name, int number) { return add(name, juce::String(number)); }
-
-    juce::String toString() const { return "{" + members.joinIntoString(", ") + "}"; }
-
-private:
-    juce::StringArray members;
-};
-
-template <typename Items, typename Convert>
-juce::String jsonArray(const Items& items, Convert convert)
-{
-    juce::StringArray elements;
-    for (const auto& item : items)
-        elements.add(convert(item));
-    return "[" + elements.joinIntoString(", ") + "]";
-}
-
 juce::String programJson(const Numbered<p40716_data::ProgramData>& item)
 {
     const ProgramColumns columns(item.record);

@@ -4,6 +4,7 @@
 #include "cli/DevicePortsCommand.h"
 #include "cli/DeviceReceiveCommand.h"
 #include "cli/DeviceWriteCommand.h"
+#include "cli/DiffCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/InfoCommand.h"
 #include "cli/TuningExportCommand.h"
@@ -45,6 +46,7 @@ Tool::Tool()
     commands.push_back(std::make_unique<DevicePortsCommand>());
     commands.push_back(std::make_unique<DeviceReceiveCommand>());
     commands.push_back(std::make_unique<DeviceWriteCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
 }
 
 Tool::~Tool() = default;

@@ -16,6 +16,8 @@ using p40716_midi::VirtualDeviceFault;
 constexpr int kOtherFamilyCode = 0x0145;
 // Dumps cut to this length are too short for every kind of dump.
 constexpr int kTruncatedLength = 40;
+// A byte of the program image outside the name, waves, slider and scale set.
+constexpr int kChangedStoredByte = 100;
 
 const DeviceRequest kDumpRequests[] = {DeviceRequest::CurrentProgramDumpRequest,
                                        DeviceRequest::ProgramDumpRequest, DeviceRequest::TuneScaleDumpRequest,
@@ -55,7 +57,7 @@ int VirtualQuarvel::save(const juce::File& state) const
 
 juce::StringArray VirtualQuarvel::faultNames()
 {
-    return {"silent", "other-device", "nak", "broken", "write-protect"};
+    return {"silent", "other-device", "nak", "broken", "write-protect", "store-differs"};
 }
 
 bool VirtualQuarvel::applyFault(const juce::String& name)
@@ -90,6 +92,14 @@ bool VirtualQuarvel::applyFault(const juce::String& name)
         truncation.truncateReplyTo = kTruncatedLength;
         for (auto request : kDumpRequests)
             device().setFault(request, truncation);
+    }
+    else if (name == "store-differs")
+    {
+        // The first program written is kept with one sound byte changed.
+        VirtualDeviceFault wrongByte;
+        wrongByte.storeDifferentByteAt = kChangedStoredByte;
+        wrongByte.remainingAnswers = 1;
+        device().setFault(DeviceRequest::ProgramDump, wrongByte);
     }
     else if (name == "write-protect")
     {

@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Received Write Error message from the quarvel."},
         ErrorCase{8, "MidiCommunicationErrorMessageBroken", "MidiCommunicationErrorMessageBrokenDetail",
                   "Received MIDI message is broken.", ""},
-        ErrorCase{9, "", "", "", ""}, ErrorCase{-1, "", "", "", ""}),
+        ErrorCase{9, "MidiCommunicationErrorBackupFailed", "MidiCommunicationErrorBackupFailedDetail",
+                  "Could not keep a backup of the quarvel.", "Nothing was written."},
+        ErrorCase{10, "MidiCommunicationErrorVerifyFailed", "MidiCommunicationErrorVerifyFailedDetail",
+                  "The quarvel holds other data than was written.", "Differing:"},
+        ErrorCase{11, "", "", "", ""}, ErrorCase{-1, "", "", "", ""}),
     [](const auto& testInfo) { return "Code" + std::to_string(testInfo.index); });
 
 // ---------------------------------------------------------------------------------------

@@ -16,7 +16,9 @@ const juce::StringArray& titleKeys()
                                         "MidiCommunicationErrorReceiveNakOnReceive",
                                         "MidiCommunicationErrorReceiveNakOnWrite",
                                         "MidiCommunicationErrorReceiveWriteError",
-                                        "MidiCommunicationErrorMessageBroken"};
+                                        "MidiCommunicationErrorMessageBroken",
+                                        "MidiCommunicationErrorBackupFailed",
+                                        "MidiCommunicationErrorVerifyFailed"};
     return keys;
 }
 
@@ -30,7 +32,9 @@ const juce::StringArray& detailKeys()
                                         "MidiCommunicationErrorReceiveNakOnReceiveDetail",
                                         "MidiCommunicationErrorReceiveNakOnWriteDetail",
                                         "MidiCommunicationErrorReceiveWriteErrorDetail",
-                                        "MidiCommunicationErrorMessageBrokenDetail"};
+                                        "MidiCommunicationErrorMessageBrokenDetail",
+                                        "MidiCommunicationErrorBackupFailedDetail",
+                                        "MidiCommunicationErrorVerifyFailedDetail"};
     return keys;
 }
 

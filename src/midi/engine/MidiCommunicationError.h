@@ -4,7 +4,7 @@
 
 namespace midi
 {
-// The result of an exchange or of one of its steps: 0 success, 1 to 8 the failures.
+// The result of an exchange or of one of its steps: 0 success, 1 to 10 the failures.
 using MidiCommunicationError = juce::int32;
 
 namespace MidiCommunicationErrorCode
@@ -19,7 +19,11 @@ enum : MidiCommunicationError
     ReceiveNakOnReceive = 5,
     ReceiveNakOnWrite = 6,
     ReceiveWriteError = 7,
-    MessageBroken = 8
+    MessageBroken = 8,
+    // The backup of what a write would overwrite could not be received or kept: nothing written.
+    BackupFailed = 9,
+    // What was read back after writing is not what was written.
+    VerifyFailed = 10
 };
 } // namespace MidiCommunicationErrorCode
 

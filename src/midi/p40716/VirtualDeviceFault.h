@@ -45,6 +45,9 @@ struct VirtualDeviceFault
     std::vector<int> clockBytesAt;
     // Complete messages sent before the reply, as if the device sent them on its own.
     std::vector<juce::MemoryBlock> sendBeforeReply;
+    // A program dump is acknowledged but stored with the lowest bit of the image byte at this
+    // offset flipped, when not -1.
+    int storeDifferentByteAt = -1;
     // The fault applies to this many answers only, then the device answers faithfully
     // again; -1 for every answer.
     int remainingAnswers = -1;

@@ -399,6 +399,13 @@ juce::MemoryBlock VirtualQuarvelDevice::respond(DeviceRequest request, const juc
         if (writeProtect || !juce::isPositiveAndBelow(number, sysex::kNumPrograms))
             break;
         programs[static_cast<size_t>(number)].setImage(payload);
+        if (juce::isPositiveAndBelow(fault.storeDifferentByteAt, p40716_data::ProgramData::imageSize))
+        {
+            // Acknowledged, but one byte kept wrong: what a read-back after writing has to catch.
+            auto image = programs[static_cast<size_t>(number)].getImage();
+            image[static_cast<size_t>(fault.storeDifferentByteAt)] ^= 0x01;
+            programs[static_cast<size_t>(number)].setImage(image);
+        }
         return generator.createAck();
     case TuneScaleDump:
     {

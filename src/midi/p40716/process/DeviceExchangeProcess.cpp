@@ -35,6 +35,9 @@ midi::MidiCommunicationError DeviceExchangeProcess::execute()
         return code;
     if (code == midi::MidiCommunicationErrorCode::Canceled)
         return publishCancel();
-    return publishFailure(code);
+    publishFailure(code);
+    if (failureNote.isNotEmpty())
+        setDetail((getDetail() + " " + failureNote).trim());
+    return code;
 }
 } // namespace p40716_midi

@@ -29,11 +29,15 @@ protected:
 
     bool publishesTexts() const { return statusKey != nullptr; }
 
+    // Text added to the detail of the failure the steps return, such as what differed.
+    void setFailureNote(const juce::String& note) { failureNote = note; }
+
     midi::MidiDeviceManager& deviceManager;
 
 private:
     const char* const titleKey;
     const char* const statusKey;
     const bool cancellable;
+    juce::String failureNote;
 };
 } // namespace p40716_midi

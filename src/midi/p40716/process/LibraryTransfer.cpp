@@ -40,69 +40,75 @@ midi::MidiCommunicationError LibraryTransfer::forEachItem(int count, Step&& step
     return Code::NoError;
 }
 
-midi::MidiCommunicationError LibraryTransfer::receivePrograms(const std::vector<int>& numbers)
+std::vector<int> LibraryTransfer::allTuningIndexes()
 {
-    ProgramDataReceiver receiver(deviceManager, channel);
-    return forEachItem(static_cast<int>(numbers.size()),
+    static_assert(LibraryData::numScales == LibraryData::numOctaves, "one list serves both");
+    std::vector<int> indexes(LibraryData::numScales);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
+}
+
+template <typename Receiver, typename Place>
+midi::MidiCommunicationError LibraryTransfer::receiveInto(const std::vector<int>& indexes, Place&& place)
+{
+    Receiver receiver(deviceManager, channel);
+    return forEachItem(static_cast<int>(indexes.size()),
                        [&](int position)
                        {
-                           const int number = numbers[static_cast<size_t>(position)];
-                           const auto code = receiver.receive(number);
+                           const int index = indexes[static_cast<size_t>(position)];
+                           const auto code = receiver.receive(index);
                            if (code == Code::NoError)
-                               library.program(number).assign(receiver.getRecord());
+                               place(index).assign(receiver.getRecord());
                            return code;
                        });
+}
+
+template <typename Transmitter, typename Place>
+midi::MidiCommunicationError LibraryTransfer::transmitFrom(const std::vector<int>& indexes, Place&& place)
+{
+    Transmitter transmitter(deviceManager, channel);
+    return forEachItem(static_cast<int>(indexes.size()),
+                       [&](int position)
+                       {
+                           const int index = indexes[static_cast<size_t>(position)];
+                           return transmitter.transmit(index, place(index));
+                       });
+}
+
+midi::MidiCommunicationError LibraryTransfer::receivePrograms(const std::vector<int>& numbers)
+{
+    return receiveInto<ProgramDataReceiver>(
+        numbers, [this](int i) -> auto& { return library.program(i); });
 }
 
 midi::MidiCommunicationError LibraryTransfer::writePrograms(const std::vector<int>& numbers)
 {
-    ProgramDataTransmitter transmitter(deviceManager, channel);
-    return forEachItem(static_cast<int>(numbers.size()),
-                       [&](int position)
-                       {
-                           const int number = numbers[static_cast<size_t>(position)];
-                           return transmitter.transmit(number, library.program(number));
-                       });
+    return transmitFrom<ProgramDataTransmitter>(
+        numbers, [this](int i) -> auto& { return library.program(i); });
 }
 
-midi::MidiCommunicationError LibraryTransfer::receiveScales()
+midi::MidiCommunicationError LibraryTransfer::receiveScales(const std::vector<int>& indexes)
 {
-    TuneScaleDataReceiver receiver(deviceManager, channel);
-    return forEachItem(LibraryData::numScales,
-                       [&](int index)
-                       {
-                           const auto code = receiver.receive(index);
-                           if (code == Code::NoError)
-                               library.scale(index).assign(receiver.getRecord());
-                           return code;
-                       });
+    return receiveInto<TuneScaleDataReceiver>(
+        indexes, [this](int i) -> auto& { return library.scale(i); });
 }
 
-midi::MidiCommunicationError LibraryTransfer::writeScales()
+midi::MidiCommunicationError LibraryTransfer::writeScales(const std::vector<int>& indexes)
 {
-    TuneScaleDataTransmitter transmitter(deviceManager, channel);
-    return forEachItem(LibraryData::numScales,
-                       [&](int index) { return transmitter.transmit(index, library.scale(index)); });
+    return transmitFrom<TuneScaleDataTransmitter>(
+        indexes, [this](int i) -> auto& { return library.scale(i); });
 }
 
-midi::MidiCommunicationError LibraryTransfer::receiveOctaves()
+midi::MidiCommunicationError LibraryTransfer::receiveOctaves(const std::vector<int>& indexes)
 {
-    TuneOctDataReceiver receiver(deviceManager, channel);
-    return forEachItem(LibraryData::numOctaves,
-                       [&](int index)
-                       {
-                           const auto code = receiver.receive(index);
-                           if (code == Code::NoError)
-                               library.octave(index).assign(receiver.getRecord());
-                           return code;
-                       });
+    return receiveInto<TuneOctDataReceiver>(
+        indexes, [this](int i) -> auto& { return library.octave(i); });
 }
 
-midi::MidiCommunicationError LibraryTransfer::writeOctaves()
+midi::MidiCommunicationError LibraryTransfer::writeOctaves(const std::vector<int>& indexes)
 {
-    TuneOctDataTransmitter transmitter(deviceManager, channel);
-    return forEachItem(LibraryData::numOctaves,
-                       [&](int index) { return transmitter.transmit(index, library.octave(index)); });
+    return transmitFrom<TuneOctDataTransmitter>(
+        indexes, [this](int i) -> auto& { return library.octave(i); });
 }
 
 midi::MidiCommunicationError LibraryTransfer::endResult() const

@@ -23,13 +23,15 @@ public:
                     int channel, p40716_data::LibraryData& library);
 
     static std::vector<int> allProgramNumbers();
+    static std::vector<int> allTuningIndexes();
 
     midi::MidiCommunicationError receivePrograms(const std::vector<int>& numbers);
     midi::MidiCommunicationError writePrograms(const std::vector<int>& numbers);
-    midi::MidiCommunicationError receiveScales();
-    midi::MidiCommunicationError writeScales();
-    midi::MidiCommunicationError receiveOctaves();
-    midi::MidiCommunicationError writeOctaves();
+    // Without indexes: all six.
+    midi::MidiCommunicationError receiveScales(const std::vector<int>& indexes = allTuningIndexes());
+    midi::MidiCommunicationError writeScales(const std::vector<int>& indexes = allTuningIndexes());
+    midi::MidiCommunicationError receiveOctaves(const std::vector<int>& indexes = allTuningIndexes());
+    midi::MidiCommunicationError writeOctaves(const std::vector<int>& indexes = allTuningIndexes());
 
     // Canceled when a cancel was requested, otherwise NoError: the end of a loop process.
     midi::MidiCommunicationError endResult() const;
@@ -37,6 +39,10 @@ public:
 private:
     template <typename Step>
     midi::MidiCommunicationError forEachItem(int count, Step&& step);
+    template <typename Receiver, typename Place>
+    midi::MidiCommunicationError receiveInto(const std::vector<int>& indexes, Place&& place);
+    template <typename Transmitter, typename Place>
+    midi::MidiCommunicationError transmitFrom(const std::vector<int>& indexes, Place&& place);
 
     midi::MidiCommunicationProcess& process;
     midi::MidiDeviceManager& deviceManager;

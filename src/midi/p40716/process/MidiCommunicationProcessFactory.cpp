@@ -1,5 +1,6 @@
 #include "midi/p40716/process/MidiCommunicationProcessFactory.h"
 
+#include "midi/p40716/process/GuardedWriteProcess.h"
 #include "midi/p40716/process/ReceiveAllProgramProcess.h"
 #include "midi/p40716/process/ReceiveAllTuneOctProcess.h"
 #include "midi/p40716/process/ReceiveAllTuneScaleProcess.h"
@@ -157,5 +158,13 @@ std::unique_ptr<ReceiveCurrentProgramProcess>
 MidiCommunicationProcessFactory::createReceiveCurrentProgramProcess(p40716_data::ProgramData& program) const
 {
     return std::make_unique<ReceiveCurrentProgramProcess>(deviceManager, program);
+}
+
+std::unique_ptr<GuardedWriteProcess>
+MidiCommunicationProcessFactory::createGuardedWriteProcess(p40716_data::DeviceMemoryItems items,
+                                                           const p40716_data::LibraryData& source,
+                                                           const WriteGuards& guards) const
+{
+    return std::make_unique<GuardedWriteProcess>(deviceManager, std::move(items), source, guards);
 }
 } // namespace p40716_midi

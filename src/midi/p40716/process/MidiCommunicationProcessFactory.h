@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/p40716/DeviceMemoryItems.h"
 #include "data/p40716/LibraryData.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ class WriteAllTuneOctProcess;
 class ReceiveProgramProcess;
 class TransmitProgramProcess;
 class ReceiveCurrentProgramProcess;
+class GuardedWriteProcess;
+struct WriteGuards;
 
 // Builds every process of the quarvel, each talking through the given device manager. Each
 // returns a new process owned by the caller; the records must outlive it.
@@ -82,6 +85,9 @@ public:
     createTransmitProgramProcess(int number, const p40716_data::ProgramData& program) const;
     std::unique_ptr<ReceiveCurrentProgramProcess>
     createReceiveCurrentProgramProcess(p40716_data::ProgramData& program) const;
+    std::unique_ptr<GuardedWriteProcess> createGuardedWriteProcess(p40716_data::DeviceMemoryItems items,
+                                                                   const p40716_data::LibraryData& source,
+                                                                   const WriteGuards& guards) const;
 
 private:
     midi::MidiDeviceManager& deviceManager;
