@@ -4,11 +4,14 @@
 // - at the simulated 31,250 baud (320 microseconds a byte, both directions): the ratio of
 //   wall time to the wire-time lower bound (every byte of the exchange after another) and
 //   the CPU time as a share of the wall time. Targets: ratio <= 1.02, CPU <= 2 %.
-// The wire-speed runs take about 18 seconds each.
+// The wire-speed runs take about 18 seconds each; "Write all" with its backup first takes about
+// one receive-all more.
+#include "app/p40716/backup/BackupFolder.h"
 #include "data/p40716/LibraryData.h"
 #include "midi/CVTRMidi.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/p40716/VirtualQuarvelDevice.h"
+#include "midi/p40716/process/GuardedWriteProcess.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "midi/virtual/RealTimeScheduler.h"
 #include "midi/virtual/VirtualMidiService.h"
@@ -96,6 +99,19 @@ int writeAll(p40716_midi::MidiCommunicationManager& manager, LibraryData& librar
     return manager.writeLibrary(library);
 }
 
+// "Write all" as the application runs it with "Back up the quarvel before writing": the
+// backup library is received and saved into a scratch folder first.
+int writeAllBackedUp(p40716_midi::MidiCommunicationManager& manager, LibraryData& library)
+{
+    const juce::TemporaryFile scratch;
+    p40716_application::BackupFolder backups(scratch.getFile());
+    const auto process = manager.getFactory().createGuardedWriteProcess(
+        p40716_data::DeviceMemoryItems::everything(), library, {&backups, false});
+    const int result = manager.runProcess(*process);
+    scratch.getFile().deleteRecursively();
+    return result;
+}
+
 void runExchange(benchmark::State& state, Exchange exchange, juce::int64 bytePeriodMicros)
 {
     Bench bench(bytePeriodMicros);
@@ -145,12 +161,23 @@ void writeAllAtWireSpeed(benchmark::State& state)
 {
     runExchange(state, writeAll, static_cast<juce::int64>(kBytePeriodMicros));
 }
+void writeAllBackedUpInstant(benchmark::State& state)
+{
+    runExchange(state, writeAllBackedUp, 0);
+}
+
+void writeAllBackedUpAtWireSpeed(benchmark::State& state)
+{
+    runExchange(state, writeAllBackedUp, static_cast<juce::int64>(kBytePeriodMicros));
+}
 } // namespace
 
 BENCHMARK(receiveAllInstant)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAllInstant)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(receiveAllAtWireSpeed)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAllAtWireSpeed)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAllBackedUpInstant)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAllBackedUpAtWireSpeed)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
