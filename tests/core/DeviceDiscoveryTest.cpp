@@ -27,6 +27,28 @@ struct ScanListener : midi::MidiDeviceManagerListener
     int scans = 0;
 };
 
+// The virtual service as the device manager sees it, with every port gone while unplugged.
+class UnpluggableService : public midi::MidiService
+{
+public:
+    explicit UnpluggableService(midi::MidiService& serviceToShow) : shown(serviceToShow) {}
+
+    std::unique_ptr<midi::MidiClient> createClient(const juce::String& name,
+                                                   midi::MidiSetupListener* setupListener) override
+    {
+        return shown.createClient(name, setupListener);
+    }
+    int getNumberOfSources() override { return unplugged ? 0 : shown.getNumberOfSources(); }
+    int getNumberOfDestinations() override { return unplugged ? 0 : shown.getNumberOfDestinations(); }
+    juce::String getSourceName(int index) override { return shown.getSourceName(index); }
+    juce::String getDestinationName(int index) override { return shown.getDestinationName(index); }
+
+    bool unplugged = false;
+
+private:
+    midi::MidiService& shown;
+};
+
 // A virtual service with numbered port pairs ("Port n - Out", "Port n - In"), devices attached
 // where the test puts them, and the device manager of the program on the same service.
 class DeviceDiscovery : public testing::Test
@@ -60,7 +82,7 @@ protected:
 
     midi::MidiDeviceManager& makeManager()
     {
-        manager = std::make_unique<midi::MidiDeviceManager>(service, clock);
+        manager = std::make_unique<midi::MidiDeviceManager>(ports, clock);
         manager->setFamilyCode(kFamily);
         manager->addListener(&listener);
         return *manager;
@@ -79,6 +101,7 @@ protected:
     testsupport::InlineScheduler scheduler;
     testsupport::FakeMidiClock clock;
     midi::VirtualMidiService service;
+    UnpluggableService ports{service};
     std::vector<std::unique_ptr<VirtualQuarvelDevice>> devices;
     std::unique_ptr<midi::MidiDeviceManager> manager;
     ScanListener listener;
@@ -220,6 +243,25 @@ TEST_F(DeviceDiscovery, WithoutAnyDeviceTheSearchEndsAtOnce)
 
     EXPECT_FALSE(m.isDeviceAvailable());
     EXPECT_FALSE(m.openPorts());
+}
+
+// Nothing to search is a search that found nothing, not the result of the one before.
+TEST_F(DeviceDiscovery, ASearchWithNoPortsForgetsTheDeviceFoundBefore)
+{
+    addPorts(2);
+    addDevice(1, 1);
+    auto& m = makeManager();
+    scan();
+    ASSERT_TRUE(m.isDeviceAvailable());
+
+    ports.unplugged = true;
+    scan();
+
+    EXPECT_FALSE(m.isDeviceAvailable());
+    EXPECT_EQ(m.getInputPortIndex(), -1);
+    EXPECT_EQ(m.getOutputPortIndex(), -1);
+    ports.unplugged = false;
+    EXPECT_FALSE(m.openPorts()) << "whatever now sits at the old indexes is opened without a search";
 }
 
 TEST_F(DeviceDiscovery, OpeningBeforeASearchEndedStartsOneAndOpensOnceItFound)

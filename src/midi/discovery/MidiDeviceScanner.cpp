@@ -55,9 +55,14 @@ MidiDeviceScanner::~MidiDeviceScanner()
 
 void MidiDeviceScanner::startScan(int familyCode, int memberCode, int timeout)
 {
+    if (isThreadRunning())
+        return; // the search under way answers this request too
     expectedFamilyCode.store(familyCode);
     expectedMemberCode.store(memberCode);
     timeoutMs.store(timeout);
+    // A search that cannot even start has found nothing: the result of an earlier one names
+    // ports that may now belong to another device.
+    forgetResult();
 
     if (!openDevices())
     {
@@ -119,14 +124,16 @@ void MidiDeviceScanner::closeDevices()
     outputNames.clear();
 }
 
+void MidiDeviceScanner::forgetResult()
+{
+    const juce::ScopedLock sl(matchLock);
+    found.store(false);
+    foundInputIndex.store(-1);
+    foundOutputIndex.store(-1);
+}
+
 void MidiDeviceScanner::run()
 {
-    {
-        const juce::ScopedLock sl(matchLock);
-        found.store(false);
-        foundInputIndex.store(-1);
-        foundOutputIndex.store(-1);
-    }
     replyArrived.reset();
 
     for (size_t k = 0; k < outputs.size(); ++k)

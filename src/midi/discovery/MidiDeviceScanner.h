@@ -30,8 +30,9 @@ public:
     using ListenerHolder<MidiDeviceScannerListener>::addListener;
     using ListenerHolder<MidiDeviceScannerListener>::removeListener;
 
-    // Message thread. Opens the devices and starts the search thread; when no device can be
-    // opened at all, the end of the search is announced at once.
+    // Message thread. Forgets the last result, opens the devices and starts the search thread;
+    // when no device can be opened at all, the end of the search is announced at once. While
+    // a search runs, it does nothing.
     void startScan(int familyCode, int memberCode, int timeoutMs);
 
     bool isFound() const { return found.load(); }
@@ -44,6 +45,7 @@ public:
 private:
     class ScanInput;
 
+    void forgetResult();
     bool openDevices();
     void closeDevices();
     void replyReceived(int inputIndex, const juce::uint8* data, int length);
