@@ -114,10 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"ProgramDump521", familyMessage(0x4C, {0x39, 0x00}, 521), Broken},
                     KindCase{"ProgramDump522", familyMessage(0x4C, {0x39, 0x00}, 522), ProgramDump, 57},
                     KindCase{"ScaleDump391", familyMessage(0x44, {0x02}, 391), Broken},
-                    KindCase{"ScaleDump392", familyMessage(0x44, {0x02}, 392), TuneScaleDump, 2},
+                    // One byte short, the closing 0xF7 would be taken for the last note's byte.
+                    KindCase{"ScaleDump392", familyMessage(0x44, {0x02}, 392), Broken},
+                    KindCase{"ScaleDump393", familyMessage(0x44, {0x02}, 393), TuneScaleDump, 2},
                     KindCase{"ScaleDump393Current", familyMessage(0x44, {0x7F}, 393), TuneScaleDump, 0x7F},
                     KindCase{"OctaveDump43", familyMessage(0x45, {0x01}, 43), Broken},
-                    KindCase{"OctaveDump44", familyMessage(0x45, {0x01}, 44), TuneOctDump, 1},
+                    KindCase{"OctaveDump44", familyMessage(0x45, {0x01}, 44), Broken},
+                    KindCase{"OctaveDump45", familyMessage(0x45, {0x01}, 45), TuneOctDump, 1},
                     KindCase{"DataDump117", familyMessage(0x51, {}, 117), Broken},
                     KindCase{"DataDump118", familyMessage(0x51, {}, 118), DataDump}),
     [](const testing::TestParamInfo<KindCase>& caseInfo) { return std::string(caseInfo.param.name); });

@@ -157,6 +157,43 @@ TEST_F(VirtualQuarvelDeviceFaultTest, TruncatesItsReplyToABrokenDump)
     EXPECT_EQ(MidiMessageAnalyzer(kFamily).analyze(replies[0].data(), 521).kind, Broken);
 }
 
+class VirtualQuarvelDeviceDumpReply : public VirtualQuarvelDeviceFaultTest,
+                                      public testing::WithParamInterface<RequestCase>
+{
+};
+
+// What arrives when the last data byte is lost on the way: every byte before it, then 0xF7.
+TEST_P(VirtualQuarvelDeviceDumpReply, OneByteShortLosesItsLastDataByteAndIsBroken)
+{
+    const auto faithful = exchange(GetParam().create(generator));
+    ASSERT_EQ(faithful.size(), 1u);
+    VirtualDeviceFault fault;
+    fault.truncateReplyTo = static_cast<int>(faithful[0].size()) - 1;
+    setFault(GetParam().request, fault);
+
+    const auto replies = exchange(GetParam().create(generator));
+
+    ASSERT_EQ(replies.size(), 1u);
+    Bytes expected(faithful[0].begin(), faithful[0].end() - 2);
+    expected.push_back(0xF7);
+    EXPECT_EQ(replies[0], expected);
+    EXPECT_EQ(
+        MidiMessageAnalyzer(kFamily).analyze(replies[0].data(), static_cast<int>(replies[0].size())).kind,
+        Broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dumps, VirtualQuarvelDeviceDumpReply,
+    testing::Values(RequestCase{"CurrentProgram", DeviceRequest::CurrentProgramDumpRequest,
+                                [](auto& g) { return g.createCurrentProgramDumpRequest(); }},
+                    RequestCase{"Program", DeviceRequest::ProgramDumpRequest,
+                                [](auto& g) { return g.createProgramDumpRequest(7); }},
+                    RequestCase{"Scale", DeviceRequest::TuneScaleDumpRequest,
+                                [](auto& g) { return g.createTuneScaleDumpRequest(1); }},
+                    RequestCase{"Octave", DeviceRequest::TuneOctDumpRequest,
+                                [](auto& g) { return g.createTuneOctDumpRequest(1); }}),
+    [](const testing::TestParamInfo<RequestCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
 TEST_F(VirtualQuarvelDeviceFaultTest, NamesAnotherMakerOrFamilyInTheIdentityReply)
 {
     VirtualDeviceFault fault;

@@ -19,18 +19,6 @@ int functionOf(const juce::uint8* message, int length)
                                                         : -1;
 }
 
-// The analyser reads the 384 (36) note bytes of a scale (octave) dump from the first 392 (44)
-// bytes, whatever the last of them is. In a file the 0xF7 is where the message ends, so a dump
-// is complete only with every note byte before it.
-bool isCutTuningDump(const juce::uint8* message, int length)
-{
-    const int function = functionOf(message, length);
-    return (function == p40716_midi::sysex::TuneScaleDump &&
-            length == p40716_midi::sysex::kTuneScaleDumpMinimumLength) ||
-           (function == p40716_midi::sysex::TuneOctDump &&
-            length == p40716_midi::sysex::kTuneOctDumpMinimumLength);
-}
-
 int brokenDumpError(const juce::uint8* message, int length)
 {
     switch (functionOf(message, length))
@@ -98,9 +86,6 @@ int SyxFileReader::takeMessage(const juce::uint8* message, int length, SyxFileCo
 {
     using namespace p40716_midi;
     auto information = MidiMessageAnalyzer(sysex::kFamilyCode).analyze(message, length);
-    if ((information.kind == TuneScaleDump || information.kind == TuneOctDump) &&
-        isCutTuningDump(message, length))
-        information.kind = Broken;
     const int number = information.number;
     switch (information.kind)
     {

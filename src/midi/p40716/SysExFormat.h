@@ -46,11 +46,12 @@ constexpr int kNumPrograms = 100;
 constexpr int kNumTuneScales = 6;
 constexpr int kNumTuneOcts = 6;
 
-// Minimum lengths of the dumps; a shorter one is broken.
+// Minimum lengths of the dumps, closing 0xF7 included; a shorter one is broken. A scale or
+// octave dump one byte short would otherwise take its 0xF7 for the last note's byte.
 constexpr int kCurrentProgramDumpLength = 520;
 constexpr int kProgramDumpLength = 522;
-constexpr int kTuneScaleDumpMinimumLength = 392;
-constexpr int kTuneOctDumpMinimumLength = 44;
+constexpr int kTuneScaleDumpMinimumLength = 393;
+constexpr int kTuneOctDumpMinimumLength = 45;
 constexpr int kDataDumpMinimumLength = 118;
 constexpr int kIdentityReplyLength = 15;
 } // namespace p40716_midi::sysex
