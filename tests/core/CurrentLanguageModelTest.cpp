@@ -17,6 +17,11 @@ struct LocaleCase
     const char* expectedCode;
 };
 
+void PrintTo(const LocaleCase& row, std::ostream* out)
+{
+    *out << "locale \"" << row.localeLanguage << "\"";
+}
+
 class LanguageDetection : public testing::TestWithParam<LocaleCase>
 {
 };
@@ -55,6 +60,13 @@ struct FontCase
     // What the platform names for Japanese, best first.
     std::vector<const char*> platformJapaneseFamilies = {};
 };
+
+void PrintTo(const FontCase& row, std::ostream* out)
+{
+    *out << "locale \"" << row.localeLanguage << "\", installed:";
+    for (const auto* family : row.installedFamilies)
+        *out << " \"" << family << "\"";
+}
 
 juce::StringArray stringArrayOf(const std::vector<const char*>& texts)
 {
@@ -108,6 +120,13 @@ struct EnvironmentCase
     std::map<std::string, std::string> variables;
     const char* expected;
 };
+
+void PrintTo(const EnvironmentCase& row, std::ostream* out)
+{
+    *out << "environment:";
+    for (const auto& [name, value] : row.variables)
+        *out << " " << name << "=\"" << value << "\"";
+}
 
 class MessagesLocale : public testing::TestWithParam<EnvironmentCase>
 {

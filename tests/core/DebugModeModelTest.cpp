@@ -12,6 +12,13 @@ struct MarkerCase
     bool debugWindow;
 };
 
+void PrintTo(const MarkerCase& row, std::ostream* out)
+{
+    *out << "marker files:";
+    for (const auto* file : row.files)
+        *out << " " << file;
+}
+
 class DebugModeMarkers : public testing::TestWithParam<MarkerCase>
 {
 };

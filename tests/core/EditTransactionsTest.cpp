@@ -66,6 +66,11 @@ struct TransactionCase
     const std::type_info* actionType;
 };
 
+void PrintTo(const TransactionCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<ProgramPlacement> twoPlacements()
 {
     return {{20, namedProgram("Moved A")}, {21, namedProgram("Moved B")}};

@@ -12,6 +12,11 @@ struct ProposedNameCase
     const char* expected;
 };
 
+void PrintTo(const ProposedNameCase& row, std::ostream* out)
+{
+    *out << "document \"" << row.document << "\", pattern " << row.pattern;
+}
+
 class ProposedName : public testing::TestWithParam<ProposedNameCase>
 {
 };

@@ -49,6 +49,11 @@ struct DiscardCase
     int expectedSaves;
 };
 
+void PrintTo(const DiscardCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FileDiscardCheckerTest : public ::testing::TestWithParam<DiscardCase>
 {
 protected:

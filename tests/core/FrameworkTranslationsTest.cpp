@@ -34,6 +34,11 @@ struct Translation
     const char* japanese;
 };
 
+void PrintTo(const Translation& row, std::ostream* out)
+{
+    *out << "\"" << row.english << "\"";
+}
+
 class JapaneseFrameworkText : public testing::TestWithParam<Translation>
 {
 protected:

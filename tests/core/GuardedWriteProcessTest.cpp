@@ -45,6 +45,11 @@ struct WriteKind
     const char* firstWrongProgram;
 };
 
+void PrintTo(const WriteKind& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<WriteKind> writeKinds()
 {
     return {{"All", DeviceMemoryItems::everything(), "Program 1"},

@@ -94,6 +94,11 @@ struct OutOfRange
     const char* line;
 };
 
+void PrintTo(const OutOfRange& row, std::ostream* out)
+{
+    *out << "record kind " << static_cast<int>(row.kind) << ", index " << row.index;
+}
+
 class LibraryIndexOutOfRange : public testing::TestWithParam<OutOfRange>
 {
 };
@@ -243,6 +248,11 @@ struct NestedDamage
     size_t sectionIndex;
     int result;
 };
+
+void PrintTo(const NestedDamage& row, std::ostream* out)
+{
+    *out << "section " << row.sectionIndex;
+}
 
 class BrokenLibrarySection : public testing::TestWithParam<NestedDamage>
 {

@@ -62,6 +62,11 @@ struct KindCase
     std::function<juce::StringArray()> expectedEntries;
 };
 
+void PrintTo(const KindCase& row, std::ostream* out)
+{
+    *out << row.kind;
+}
+
 template <typename Record>
 ::testing::AssertionResult sameRecord(int code, const Record& read, const Record& written)
 {

@@ -167,6 +167,11 @@ struct BrokenArchive
     int expected;
 };
 
+void PrintTo(const BrokenArchive& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<BrokenArchive> brokenArchives()
 {
     using namespace file;

@@ -86,6 +86,11 @@ struct EnglishText
     const char* text;
 };
 
+void PrintTo(const EnglishText& row, std::ostream* out)
+{
+    *out << row.key;
+}
+
 class EnglishTable : public testing::TestWithParam<EnglishText>
 {
 };

@@ -10,6 +10,11 @@ struct StatusCase
     int length;
 };
 
+void PrintTo(const StatusCase& row, std::ostream* out)
+{
+    *out << "status 0x" << juce::String::toHexString(row.status).toUpperCase();
+}
+
 class MidiStatusLength : public testing::TestWithParam<StatusCase>
 {
 };

@@ -158,6 +158,11 @@ struct BoolCase
     bool expected;
 };
 
+void PrintTo(const BoolCase& row, std::ostream* out)
+{
+    *out << "stored \"" << row.stored << "\"";
+}
+
 class PreferencesBoolParsing : public testing::TestWithParam<BoolCase>
 {
 };

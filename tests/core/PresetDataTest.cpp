@@ -111,6 +111,11 @@ struct DecimalText
     int value;
 };
 
+void PrintTo(const DecimalText& row, std::ostream* out)
+{
+    *out << "\"" << row.text << "\"";
+}
+
 class PresetDecimal : public testing::TestWithParam<DecimalText>
 {
 };

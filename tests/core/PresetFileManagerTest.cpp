@@ -213,6 +213,11 @@ struct SafeNameCase
     const char* expected;
 };
 
+void PrintTo(const SafeNameCase& row, std::ostream* out)
+{
+    *out << "data ID \"" << row.dataID << "\"";
+}
+
 class SafeFileNames : public testing::TestWithParam<SafeNameCase>
 {
 };

@@ -114,6 +114,11 @@ struct ShownCase
     int shown;
 };
 
+void PrintTo(const ShownCase& row, std::ostream* out)
+{
+    *out << "NumOfProg " << row.numOfProg;
+}
+
 class ShownProgramsTest : public ::testing::TestWithParam<ShownCase>
 {
 };

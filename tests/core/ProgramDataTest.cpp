@@ -85,6 +85,11 @@ struct StoredName
     const char* expectedName;
 };
 
+void PrintTo(const StoredName& row, std::ostream* out)
+{
+    *out << "stored as \"" << row.expectedName << "\"";
+}
+
 class ProgramNameReading : public testing::TestWithParam<StoredName>
 {
 };
@@ -111,6 +116,11 @@ struct NameToStore
     const char* utf8Text;
     const char* expectedBytes; // the 12 stored bytes
 };
+
+void PrintTo(const NameToStore& row, std::ostream* out)
+{
+    *out << "\"" << row.utf8Text << "\"";
+}
 
 class ProgramNameWriting : public testing::TestWithParam<NameToStore>
 {
@@ -175,6 +185,11 @@ struct ScaleSetIndex
     int scaleSet;
     int tuningIndex;
 };
+
+void PrintTo(const ScaleSetIndex& row, std::ostream* out)
+{
+    *out << "scale set " << row.scaleSet;
+}
 
 class ProgramTuningIndex : public testing::TestWithParam<ScaleSetIndex>
 {

@@ -40,6 +40,11 @@ struct ExpectedRow
     ParameterKind kind;
 };
 
+void PrintTo(const ExpectedRow& row, std::ostream* out)
+{
+    *out << "row " << row.row << " " << row.name;
+}
+
 class ProgramParameterTable : public testing::TestWithParam<ExpectedRow>
 {
 };
@@ -79,6 +84,11 @@ struct Address
     int group;
     int row;
 };
+
+void PrintTo(const Address& row, std::ostream* out)
+{
+    *out << "group " << row.group << " row " << row.row;
+}
 
 class MissingParameter : public testing::TestWithParam<Address>
 {
@@ -166,6 +176,11 @@ struct ValueText
     int value;
     const char* text;
 };
+
+void PrintTo(const ValueText& row, std::ostream* out)
+{
+    *out << "row " << row.row << " value " << row.value;
+}
 
 class ParameterValueText : public testing::TestWithParam<ValueText>
 {

@@ -85,6 +85,11 @@ struct LegacyCase
     int expected;
 };
 
+void PrintTo(const LegacyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<LegacyCase> legacyCases()
 {
     using namespace file;

@@ -158,6 +158,11 @@ struct LengthDamage
     juce::int32 value;
 };
 
+void PrintTo(const LengthDamage& row, std::ostream* out)
+{
+    *out << "offset " << row.offset << " set to " << row.value;
+}
+
 class DamagedProgramContainer : public testing::TestWithParam<LengthDamage>
 {
 };
@@ -188,6 +193,11 @@ struct BrokenInformation
     const char* text;
     bool withTerminator;
 };
+
+void PrintTo(const BrokenInformation& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class BrokenProgramInformation : public testing::TestWithParam<BrokenInformation>
 {

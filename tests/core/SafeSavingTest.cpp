@@ -124,6 +124,11 @@ struct ExtensionCase
     const char* expected;
 };
 
+void PrintTo(const ExtensionCase& row, std::ostream* out)
+{
+    *out << "\"" << row.given << "\" with " << row.extension;
+}
+
 class FileExtensionCheckerCases : public testing::TestWithParam<ExtensionCase>
 {
 };

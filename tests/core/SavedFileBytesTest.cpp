@@ -19,6 +19,11 @@ struct SavedFileCase
     std::function<int(const juce::File&)> write;
 };
 
+void PrintTo(const SavedFileCase& row, std::ostream* out)
+{
+    *out << row.fileName;
+}
+
 std::vector<SavedFileCase> savedFileCases()
 {
     using namespace testsupport;

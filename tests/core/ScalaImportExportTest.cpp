@@ -84,6 +84,11 @@ struct ScalaCase
     const char* mapNameAfter;
 };
 
+void PrintTo(const ScalaCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class ScalaEdgeCases : public testing::TestWithParam<ScalaCase>
 {
 };
@@ -522,6 +527,11 @@ struct FixtureCase
     const char* file;
     std::vector<double> ratiosOrCents; // degree 1 ... n; cents when above 20
 };
+
+void PrintTo(const FixtureCase& row, std::ostream* out)
+{
+    *out << row.file;
+}
 
 std::string fixtureName(const testing::TestParamInfo<FixtureCase>& fixture)
 {

@@ -254,6 +254,11 @@ struct Damage
     juce::int32 value;
 };
 
+void PrintTo(const Damage& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
 class DamagedContainer : public testing::TestWithParam<Damage>
 {
 };

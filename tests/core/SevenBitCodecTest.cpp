@@ -14,6 +14,11 @@ struct LengthCase
     int packedBytes;
 };
 
+void PrintTo(const LengthCase& row, std::ostream* out)
+{
+    *out << row.dataBytes << " data bytes";
+}
+
 class SevenBitEncodedLength : public testing::TestWithParam<LengthCase>
 {
 };

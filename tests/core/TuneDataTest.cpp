@@ -142,6 +142,11 @@ struct FractionDisplay
     bool shiftedUp;
 };
 
+void PrintTo(const FractionDisplay& row, std::ostream* out)
+{
+    *out << "fraction " << row.fraction;
+}
+
 class DisplayedCents : public testing::TestWithParam<FractionDisplay>
 {
 };
@@ -171,6 +176,11 @@ struct CentsToStore
     int fraction;
     bool shiftedUp;
 };
+
+void PrintTo(const CentsToStore& row, std::ostream* out)
+{
+    *out << row.cents << " cents";
+}
 
 class SettingDisplayedCents : public testing::TestWithParam<CentsToStore>
 {

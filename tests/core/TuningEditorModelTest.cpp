@@ -58,6 +58,11 @@ struct InvalidIndexCase
     const char* expectedLine;
 };
 
+void PrintTo(const InvalidIndexCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class InvalidIndexTest : public TuningEditorModelTest, public ::testing::WithParamInterface<InvalidIndexCase>
 {
 };
@@ -106,6 +111,11 @@ struct DisplayCase
     int expectedNote;
     int expectedCents;
 };
+
+void PrintTo(const DisplayCase& row, std::ostream* out)
+{
+    *out << "fraction " << row.fraction;
+}
 
 class DisplayedPitchTest : public TuningEditorModelTest, public ::testing::WithParamInterface<DisplayCase>
 {

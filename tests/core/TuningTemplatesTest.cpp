@@ -126,6 +126,11 @@ struct KeyPitch
     double cents;
 };
 
+void PrintTo(const KeyPitch& row, std::ostream* out)
+{
+    *out << "template " << row.templateIndex << " key " << row.key;
+}
+
 class TemplatePitch : public testing::TestWithParam<KeyPitch>
 {
 };
@@ -185,6 +190,11 @@ struct ChangedKeys
     int lastKey;
 };
 
+void PrintTo(const ChangedKeys& row, std::ostream* out)
+{
+    *out << "template " << row.templateIndex;
+}
+
 class TemplateRange : public testing::TestWithParam<ChangedKeys>
 {
 };
@@ -226,6 +236,11 @@ struct ModeKey
     int key;
     int semitone;
 };
+
+void PrintTo(const ModeKey& row, std::ostream* out)
+{
+    *out << "template " << row.templateIndex << " key " << row.key;
+}
 
 class ModeRemap : public testing::TestWithParam<ModeKey>
 {

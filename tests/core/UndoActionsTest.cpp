@@ -59,6 +59,11 @@ struct SizeCase
     int units;
 };
 
+void PrintTo(const SizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class ActionSizeTest : public ::testing::TestWithParam<SizeCase>
 {
 };

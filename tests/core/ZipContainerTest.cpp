@@ -212,6 +212,11 @@ struct CommentCase
     int expectedEntries;
 };
 
+void PrintTo(const CommentCase& row, std::ostream* out)
+{
+    *out << "comment of " << row.commentLength << " bytes";
+}
+
 class ZipComment : public testing::TestWithParam<CommentCase>
 {
 };
