@@ -14,6 +14,7 @@
 #include "app/p40716/preferences/PreferenceDefaults.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "app/p40716/startup/CommandLinePaths.h"
 #include "app/p40716/startup/CommandLineProcessor.h"
 #include "app/p40716/startup/DebugModeModel.h"
 #include "app/p40716/startup/MidiPortPreferences.h"
@@ -94,8 +95,12 @@ bool quarvelLibrarianApplication::handOverToRunningInstance(const juce::String& 
            handover->tryHandOver(commandLine);
 }
 
-void quarvelLibrarianApplication::initialise(const juce::String& commandLine)
+void quarvelLibrarianApplication::initialise(const juce::String& startCommandLine)
 {
+    // Relative paths mean this process's working folder, not that of the instance they may
+    // be handed to.
+    const auto commandLine =
+        p40716_application::withAbsolutePaths(startCommandLine, juce::File::getCurrentWorkingDirectory());
     if (handOverToRunningInstance(commandLine))
     {
         handover.reset();

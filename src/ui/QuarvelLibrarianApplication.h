@@ -44,7 +44,7 @@ public:
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override;
-    void initialise(const juce::String& commandLine) override;
+    void initialise(const juce::String& startCommandLine) override;
     void shutdown() override;
     void anotherInstanceStarted(const juce::String& commandLine) override;
     void systemRequestedQuit() override;

@@ -1,21 +1,13 @@
 #include "ui/startup/CommandLineFileActions.h"
 
 #include "app/FileDiscardChecker.h"
+#include "app/p40716/startup/CommandLinePaths.h"
 #include "app/uistate/ModalDialogState.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "ui/file/FileErrorMessages.h"
 
 namespace p40716_application
 {
-namespace
-{
-// Paths are absolute; a relative one is read from the working folder rather than rejected.
-juce::File fileAt(const juce::String& path)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
-}
-} // namespace
-
 CommandLineFileActions::CommandLineFileActions(ApplicationStartupProcess& process,
                                                FileDialogInteraction& dialogsToUse)
     : startupProcess(process), dialogs(dialogsToUse)
@@ -39,7 +31,7 @@ bool CommandLineFileActions::allowsDiscard()
 
 int CommandLineFileActions::openLibrary(const juce::String& path)
 {
-    return access.readLibrary(fileAt(path));
+    return access.readLibrary(commandLineFile(path));
 }
 
 bool CommandLineFileActions::hasSelectedProgram()
@@ -49,12 +41,13 @@ bool CommandLineFileActions::hasSelectedProgram()
 
 int CommandLineFileActions::loadProgramIntoFirstSelected(const juce::String& path)
 {
-    return access.readProgram(fileAt(path), ui::SelectedProgramStatus::getInstance()->getSelected(0));
+    return access.readProgram(commandLineFile(path),
+                              ui::SelectedProgramStatus::getInstance()->getSelected(0));
 }
 
 int CommandLineFileActions::importPreset(const juce::String& path)
 {
-    return access.importPresetFile(fileAt(path));
+    return access.importPresetFile(commandLineFile(path));
 }
 
 void CommandLineFileActions::showError(int errorCode)

@@ -1,5 +1,6 @@
 #include "app/p40716/startup/CommandLineProcessor.h"
 
+#include "app/p40716/startup/CommandLineTokens.h"
 #include "file/p40716/FileExtensions.h"
 
 namespace p40716_application
@@ -13,41 +14,6 @@ enum class FileKind
     program,
     preset
 };
-
-// A double quote opens a token that ends at the next quote (and may be empty); outside quotes
-// a blank ends the token, so consecutive blanks give empty tokens, which match nothing.
-juce::StringArray splitIntoTokens(const juce::String& commandLine)
-{
-    juce::StringArray tokens;
-    juce::String current;
-    bool quoted = false;
-
-    for (auto character : commandLine)
-    {
-        if (character == '"')
-        {
-            if (quoted)
-            {
-                tokens.add(current);
-                current.clear();
-            }
-            quoted = !quoted;
-        }
-        else if (character == ' ' && !quoted)
-        {
-            tokens.add(current);
-            current.clear();
-        }
-        else
-        {
-            current += character;
-        }
-    }
-
-    if (current.isNotEmpty())
-        tokens.add(current);
-    return tokens;
-}
 
 // The extension runs from the last dot after the last "/", dot included.
 FileKind kindOf(const juce::String& path)
@@ -93,24 +59,16 @@ void CommandLineProcessor::process(const juce::String& commandLine)
     if (actions.isModalDialogShowing())
         return;
 
-    const auto tokens = splitIntoTokens(commandLine);
-    for (int i = 0; i < tokens.size(); ++i)
+    for (const auto& token : splitCommandLine(commandLine))
     {
-        const auto& token = tokens[i];
-        // The platform passes options such as "-NSDocumentRevisionsDebugMode YES": skip the value too.
-        if (token.startsWith("-NS"))
-        {
-            ++i;
-            continue;
-        }
-        if (token.startsWith("-"))
+        if (!token.isArgument)
             continue;
 
-        const auto kind = kindOf(token);
+        const auto kind = kindOf(token.text);
         if (kind == FileKind::other)
             continue;
 
-        if (const auto error = openFile(actions, kind, token); error != 0)
+        if (const auto error = openFile(actions, kind, token.text); error != 0)
             actions.showError(error);
         return;
     }
