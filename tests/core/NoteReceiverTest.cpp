@@ -13,7 +13,7 @@ namespace
 {
 using midi::SharedNoteState;
 
-struct NoteListener : KbdGuidDisplayComponentListener
+struct NoteListener : NoteStateListener
 {
     void noteStateChanged(int note) override { notes.push_back(note); }
     std::vector<int> notes;

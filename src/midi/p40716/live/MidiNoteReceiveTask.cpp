@@ -48,8 +48,7 @@ void MidiNoteReceiveTask::handleAsyncUpdate()
         if (displayScope.changesPitchClass(note))
             state.heldPitchClasses[static_cast<size_t>(note % 12)] = on;
         state.heldNotes[static_cast<size_t>(note)] = on;
-        forEachListener([note](KbdGuidDisplayComponentListener& listener)
-                        { listener.noteStateChanged(note); });
+        forEachListener([note](NoteStateListener& listener) { listener.noteStateChanged(note); });
     }
 }
 } // namespace p40716_midi

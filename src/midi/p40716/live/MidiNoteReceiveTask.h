@@ -2,7 +2,7 @@
 
 #include "data/ListenerHolder.h"
 #include "midi/CVTRMidi.h"
-#include "midi/live/KbdGuidDisplayComponentListener.h"
+#include "midi/live/NoteStateListener.h"
 
 #include <juce_events/juce_events.h>
 
@@ -13,7 +13,7 @@ namespace p40716_midi
 // where the listeners (the tuning editor's guides) hear of every changed note.
 class MidiNoteReceiveTask : public juce::AsyncUpdater,
                             public CVTRMidiListener,
-                            public ListenerHolder<KbdGuidDisplayComponentListener>
+                            public ListenerHolder<NoteStateListener>
 {
 public:
     // Which notes change the held pitch classes: while a user scale is edited, only the 12

@@ -2,7 +2,7 @@
 
 #include "app/DataChangeObserver.h"
 #include "app/p40716/command/CommandIds.h"
-#include "midi/live/KbdGuidDisplayComponentListener.h"
+#include "midi/live/NoteStateListener.h"
 #include "ui/lookandfeel/ImageTextButton.h"
 #include "ui/p40716/tuningeditor/EditedTuning.h"
 #include "ui/p40716/tuningeditor/KbdDisplayComponent.h"
@@ -25,7 +25,7 @@ class TuningEditComponent : public juce::Component,
                             public KbdDisplayComponentListener,
                             public juce::AsyncUpdater,
                             public data::DataChangeObserver,
-                            public KbdGuidDisplayComponentListener,
+                            public NoteStateListener,
                             public TuningEditor::Slider::Listener,
                             public juce::ChangeListener,
                             public juce::Button::Listener
