@@ -2,6 +2,8 @@
 
 #if JUCE_LINUX
 #include <fontconfig/fontconfig.h>
+
+#include <vector>
 #endif
 
 namespace ui::fontfamilies
@@ -15,11 +17,12 @@ const char* const preferredJapaneseFamilies[] = {"Noto Sans CJK JP",   "IPAPGoth
                                                  "VL PGothic",         "TakaoPGothic", "VL Gothic",
                                                  "Droid Sans Fallback"};
 
-// The first family name of every installed face that covers the language, as fontconfig
-// gives it (UTF-8; the first name is the English one).
-juce::StringArray familiesCovering(const char* language)
+// Every family name of each installed face that covers the language, as fontconfig gives them
+// (UTF-8). The order of a face's names follows the locale: under a Japanese locale a Japanese
+// name comes first, which the framework does not know the family by.
+std::vector<juce::StringArray> familyNamesCovering(const char* language)
 {
-    juce::StringArray families;
+    std::vector<juce::StringArray> faces;
     FcPattern* pattern = FcPatternCreate();
     FcLangSet* languages = FcLangSetCreate();
     FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(language));
@@ -30,15 +33,30 @@ juce::StringArray familiesCovering(const char* language)
     {
         for (int i = 0; i < fonts->nfont; ++i)
         {
+            juce::StringArray names;
             FcChar8* family = nullptr;
-            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
-                families.addIfNotAlreadyThere(juce::String::fromUTF8(reinterpret_cast<const char*>(family)));
+            for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+                names.add(juce::String::fromUTF8(reinterpret_cast<const char*>(family)));
+            faces.push_back(names);
         }
         FcFontSetDestroy(fonts);
     }
     FcObjectSetDestroy(objects);
     FcLangSetDestroy(languages);
     FcPatternDestroy(pattern);
+    return faces;
+}
+
+// The families covering the language by the names the framework loads them by, sorted.
+juce::StringArray loadableFamiliesCovering(const char* language, const juce::StringArray& loadable)
+{
+    juce::StringArray families;
+    for (const auto& names : familyNamesCovering(language))
+    {
+        const auto name = firstInstalled(names, loadable);
+        if (name.isNotEmpty())
+            families.addIfNotAlreadyThere(name, true);
+    }
     families.sort(true);
     return families;
 }
@@ -57,19 +75,25 @@ juce::String firstInstalled(const juce::StringArray& candidates, const juce::Str
 juce::StringArray japanese()
 {
 #if JUCE_LINUX
-    // Only families the framework itself can load by name are of use.
+    // Only families the framework itself can load by name are of use. Families that also
+    // draw Latin text come first: a pure fallback family (Droid Sans Fallback) has no Latin letters.
     const auto loadable = juce::Font::findAllTypefaceNames();
-    juce::StringArray covering;
-    for (const auto& family : familiesCovering("ja"))
-        if (loadable.contains(family, true))
-            covering.add(family);
+    const auto covering = loadableFamiliesCovering("ja", loadable);
+    const auto latin = loadableFamiliesCovering("en", loadable);
 
     juce::StringArray ordered;
-    for (const auto* preferred : preferredJapaneseFamilies)
-        if (covering.contains(preferred, true))
-            ordered.add(firstInstalled({preferred}, covering));
-    for (const auto& family : covering)
-        ordered.addIfNotAlreadyThere(family, true);
+    for (const bool needLatin : {true, false})
+    {
+        for (const auto* preferred : preferredJapaneseFamilies)
+        {
+            const auto family = firstInstalled({preferred}, covering);
+            if (family.isNotEmpty() && (!needLatin || latin.contains(family, true)))
+                ordered.addIfNotAlreadyThere(family, true);
+        }
+        for (const auto& family : covering)
+            if (!needLatin || latin.contains(family, true))
+                ordered.addIfNotAlreadyThere(family, true);
+    }
     return ordered;
 #else
     return {};
