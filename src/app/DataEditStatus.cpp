@@ -2,20 +2,36 @@
 
 namespace application
 {
-
 void DataEditStatus::setEdited()
 {
-    if (edited)
-        return;
-    edited = true;
-    triggerAsyncUpdate();
+    savedState = makeState();
+    setFlag(true);
 }
 
 void DataEditStatus::clearEdited()
 {
-    if (!edited)
+    savedState = currentState;
+    setFlag(false);
+}
+
+void DataEditStatus::moveToState(HistoryState state)
+{
+    currentState = state;
+    setFlag(currentState != savedState);
+}
+
+DataEditStatus::HistoryState DataEditStatus::makeState()
+{
+    // Message thread only, like every edit.
+    static HistoryState lastMade = 0;
+    return ++lastMade;
+}
+
+void DataEditStatus::setFlag(bool value)
+{
+    if (edited == value)
         return;
-    edited = false;
+    edited = value;
     triggerAsyncUpdate();
 }
 

@@ -1,24 +1,21 @@
 #include "app/DocumentEditAction.h"
 
-#include "app/DataEditStatus.h"
-
 namespace application
 {
 bool DocumentEditAction::perform()
 {
     keepOldState();
     auto* status = DataEditStatus::getInstance();
-    wasEdited = status->isEdited();
+    stateBefore = status->getState();
     applyChange();
-    status->setEdited();
+    status->moveToState(stateAfter);
     return true;
 }
 
 bool DocumentEditAction::undo()
 {
     restoreOldState();
-    if (!wasEdited)
-        DataEditStatus::getInstance()->clearEdited();
+    DataEditStatus::getInstance()->moveToState(stateBefore);
     return true;
 }
 } // namespace application
