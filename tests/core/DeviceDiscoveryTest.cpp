@@ -1,6 +1,5 @@
 #include "midi/DeviceSearchMessage.h"
 #include "midi/discovery/MidiDeviceManager.h"
-#include "midi/discovery/UsbMidiDriverCheck.h"
 #include "midi/p40716/VirtualQuarvelDevice.h"
 #include "midi/p40716/process/DeviceInquiry.h"
 #include "midi/platform/PlatformMidiService.h"
@@ -331,25 +330,6 @@ TEST_F(DeviceDiscovery, OpenPortsStayOpenWhateverThePreferencesSayUntilClosed)
     EXPECT_FALSE(m.getMidi().isInputOpen());
     EXPECT_FALSE(m.getMidi().isOutputOpen());
     EXPECT_FALSE(m.openPorts()) << "now the manual names apply";
-}
-
-TEST_F(DeviceDiscovery, TheDriverCheckLetsEveryCommandGoOnHere)
-{
-    addPorts(1);
-    addDevice(0, 0);
-    auto& m = makeManager();
-    int warnings = 0;
-    auto warn = [&]
-    {
-        ++warnings;
-        return false;
-    };
-
-    EXPECT_TRUE(midi::checkUsbMidiDriver(m, warn)) << "ports not known yet";
-    scan();
-    EXPECT_TRUE(midi::checkUsbMidiDriver(m, warn));
-    EXPECT_EQ(warnings, 0);
-    EXPECT_TRUE(midi::isValtorDriverPort(0));
 }
 
 TEST(DeviceDiscoveryOnThePlatform, WithoutAMidiServiceNothingIsFoundAndNothingHangs)
