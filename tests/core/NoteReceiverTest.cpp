@@ -4,6 +4,7 @@
 #include "support/FakeMidiClock.h"
 #include "support/InlineScheduler.h"
 #include "support/MessagePump.h"
+#include "support/RecordingNoteListener.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@ namespace
 {
 using midi::SharedNoteState;
 
-struct NoteListener : NoteStateListener
-{
-    void noteStateChanged(int note) override { notes.push_back(note); }
-    std::vector<int> notes;
-};
+using NoteListener = testsupport::RecordingNoteListener;
 
 class NoteReceiver : public testing::Test
 {

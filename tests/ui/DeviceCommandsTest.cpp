@@ -21,23 +21,14 @@ namespace
 using p40716_menu::DeviceCommands;
 using testsupport::imageOf;
 
-class AnsweringInteraction : public p40716_menu::CommandInteraction
+class AnsweringInteraction : public p40716_menu::CancellingCommandInteraction
 {
 public:
-    std::optional<juce::String> askProgramName() override { return std::nullopt; }
-    std::optional<int> askProgramTuning() override { return std::nullopt; }
     bool confirmWrite() override
     {
         ++writeQuestions;
         return writeConfirmed;
     }
-    bool editPreferences() override { return false; }
-    void showAbout() override {}
-    void showImportTuningWindow() override {}
-    void showTuningTemplate() override {}
-    void showPresetWindow() override {}
-    void showDebugWindow() override {}
-    void quit() override {}
 
     bool writeConfirmed = true;
     int writeQuestions = 0;

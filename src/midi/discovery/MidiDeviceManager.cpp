@@ -45,6 +45,7 @@ void MidiDeviceManager::setServiceFactory(ServiceFactory factory)
 void MidiDeviceManager::startDeviceScan()
 {
     scanCompleted = false;
+    searching = true;
     scanner.startScan(familyCode.load(), memberCode, scanTimeoutMs);
 }
 
@@ -89,9 +90,29 @@ void MidiDeviceManager::closePorts()
     if (!portsOpen)
         return;
     midi.removeAllListeners();
+    closePortsKeepingListeners();
+}
+
+void MidiDeviceManager::closePortsKeepingListeners()
+{
     midi.closeInput();
     midi.closeOutput();
     portsOpen = false;
+}
+
+void MidiDeviceManager::reopenPorts()
+{
+    // No exchange may hold the ports while they change.
+    const juce::ScopedLock exchange(exchangeLock);
+    closePortsKeepingListeners();
+    if (!autoScan)
+    {
+        openWhenSearchEnds = false;
+        openPorts();
+        return;
+    }
+    openWhenSearchEnds = true;
+    startDeviceScan();
 }
 
 bool MidiDeviceManager::isDeviceAvailable() const
@@ -122,6 +143,13 @@ int MidiDeviceManager::getOutputPortIndex()
 void MidiDeviceManager::scanFinished()
 {
     scanCompleted = true;
+    searching = false;
+    if (openWhenSearchEnds)
+    {
+        openWhenSearchEnds = false;
+        if (autoScan)
+            openPorts();
+    }
     forEachListener([](MidiDeviceManagerListener& listener) { listener.scanFinished(); });
 }
 } // namespace midi

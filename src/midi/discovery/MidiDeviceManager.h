@@ -13,7 +13,8 @@ namespace midi
 {
 // Owns the port layer and the device search, holds the family code the device must have and
 // opens the two ports, from the search result (automatic mode) or from the port names of
-// the preferences (manual mode). Once open, the ports stay open until closePorts.
+// the preferences (manual mode). Once open, the ports stay open until closePorts, or until
+// reopenPorts applies new port settings.
 class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           public ListenerHolder<MidiDeviceManagerListener>,
                           public MidiDeviceScannerListener,
@@ -44,8 +45,18 @@ public:
     void setOutputPortName(const juce::String& name) { outputPortName = name; }
 
     bool openPorts();
+    // Closes both ports and drops every listener of the port layer.
     void closePorts();
     bool arePortsOpen() const { return portsOpen; }
+    // Applies new port settings at once: closes the ports but keeps every listener of the port
+    // layer (the note monitor among them), then opens them again, at once by the stored names in
+    // manual mode, once a new device search has ended in automatic mode. Nothing may send
+    // through the ports meanwhile: the caller has stopped the live transmitters and holds no
+    // exchange.
+    void reopenPorts();
+    // True in automatic mode while a device search runs: the ports are not known yet, and an
+    // exchange started now would only report that no device is connected.
+    bool isWaitingForSearch() const { return autoScan && searching; }
 
     bool isDeviceAvailable() const;
     bool isScanCompleted() const { return scanCompleted; }
@@ -61,6 +72,8 @@ public:
     void scanFinished() override;
 
 private:
+    void closePortsKeepingListeners();
+
     MidiDeviceManager(std::unique_ptr<MidiService> ownService, MidiService* sharedService, MidiClock& clock);
 
     static ServiceFactory& serviceFactory();
@@ -75,6 +88,8 @@ private:
     bool portsOpen = false;
     bool autoScan = true;
     bool scanCompleted = false;
+    bool searching = false;
+    bool openWhenSearchEnds = false;
     juce::String inputPortName;
     juce::String outputPortName;
     juce::CriticalSection exchangeLock;

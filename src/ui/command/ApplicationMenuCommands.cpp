@@ -35,17 +35,14 @@ juce::File presetFolder()
     return settingsFolder.getChildFile(p40716_file::PresetFileManager::folderName);
 }
 
-// After the preferences dialog: store the settings and apply them again. The ports are closed
-// first so that a new choice of ports takes effect with the next exchange.
+// After the preferences dialog: store the settings and apply them again. A new choice of ports
+// takes effect at once; whatever listens to the ports (the note monitor) goes on listening.
 void applyPreferencesAgain()
 {
     auto& preferences = *p40716_preferences::PreferencesData::getInstance();
-    auto& deviceManager = *midi::MidiDeviceManager::getInstance();
     preferences.save();
-    deviceManager.closePorts();
-    p40716_preferences::applyMidiPortPreferences(preferences, deviceManager);
-    if (deviceManager.isAutoScan())
-        deviceManager.startDeviceScan();
+    p40716_preferences::applyMidiPortPreferences(preferences, *midi::MidiDeviceManager::getInstance());
+    p40716_midi::MidiCommunicationManager::getInstance()->reopenPorts();
     p40716_preferences::PreferencesDataUpdater(preferences, *ui::FontLibrary::getInstance(),
                                                *application::PreferencesDataChangeBroadcaster::getInstance())
         .applyListFonts();

@@ -4,22 +4,7 @@ namespace p40716_menu
 {
 namespace
 {
-class CancellingInteraction : public CommandInteraction
-{
-public:
-    std::optional<juce::String> askProgramName() override { return std::nullopt; }
-    std::optional<int> askProgramTuning() override { return std::nullopt; }
-    bool confirmWrite() override { return false; }
-    bool editPreferences() override { return false; }
-    void showAbout() override {}
-    void showImportTuningWindow() override {}
-    void showTuningTemplate() override {}
-    void showPresetWindow() override {}
-    void showDebugWindow() override {}
-    void quit() override {}
-};
-
-CancellingInteraction defaultInteraction;
+CancellingCommandInteraction defaultInteraction;
 CommandInteraction* current = &defaultInteraction;
 } // namespace
 

@@ -36,4 +36,20 @@ public:
     // nullptr goes back to the answer-Cancel default. The caller keeps ownership.
     static void install(CommandInteraction* interaction);
 };
+
+// The default: every question is answered with Cancel and nothing is opened.
+class CancellingCommandInteraction : public CommandInteraction
+{
+public:
+    std::optional<juce::String> askProgramName() override { return std::nullopt; }
+    std::optional<int> askProgramTuning() override { return std::nullopt; }
+    bool confirmWrite() override { return false; }
+    bool editPreferences() override { return false; }
+    void showAbout() override {}
+    void showImportTuningWindow() override {}
+    void showTuningTemplate() override {}
+    void showPresetWindow() override {}
+    void showDebugWindow() override {}
+    void quit() override {}
+};
 } // namespace p40716_menu

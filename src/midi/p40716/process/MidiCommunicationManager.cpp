@@ -35,11 +35,12 @@ MidiCommunicationManager::MidiCommunicationManager()
 {
 }
 
-MidiCommunicationManager::MidiCommunicationManager(midi::MidiDeviceManager& deviceManager)
-    : factory(deviceManager), programTransmitter(std::make_unique<AsyncCurrentProgramTransmitter>(factory)),
+MidiCommunicationManager::MidiCommunicationManager(midi::MidiDeviceManager& manager)
+    : deviceManager(manager), factory(manager),
+      programTransmitter(std::make_unique<AsyncCurrentProgramTransmitter>(factory)),
       tuneScaleTransmitter(std::make_unique<AsyncCurrentTuneScaleTransmitter>(factory)),
       tuneOctTransmitter(std::make_unique<AsyncCurrentTuneOctTransmitter>(factory)),
-      headlessRunner(std::make_unique<midi::HeadlessCommunicationRunner>(deviceManager)),
+      headlessRunner(std::make_unique<midi::HeadlessCommunicationRunner>(manager)),
       runner(headlessRunner.get())
 {
 }
@@ -51,12 +52,30 @@ void MidiCommunicationManager::setRunner(midi::MidiCommunicationRunner* newRunne
     runner = newRunner != nullptr ? newRunner : headlessRunner.get();
 }
 
-int MidiCommunicationManager::runProcess(midi::MidiCommunicationProcess& process)
+void MidiCommunicationManager::stopLiveTransmitters()
 {
     stopAndWait(*programTransmitter);
     stopAndWait(*tuneScaleTransmitter);
     stopAndWait(*tuneOctTransmitter);
+}
+
+int MidiCommunicationManager::runProcess(midi::MidiCommunicationProcess& process)
+{
+    if (deviceManager.isWaitingForSearch())
+        return 1;
+    stopLiveTransmitters();
     return runner->runModal(process.getTitle(), process, false);
+}
+
+void MidiCommunicationManager::reopenPorts()
+{
+    stopLiveTransmitters();
+    deviceManager.reopenPorts();
+}
+
+bool MidiCommunicationManager::acceptsLiveEdits() const
+{
+    return !communicating && !deviceManager.isWaitingForSearch();
 }
 
 int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process)
@@ -112,19 +131,19 @@ int MidiCommunicationManager::transmitTuneOct(int index, const p40716_data::Tune
 
 void MidiCommunicationManager::transmitCurrentProgramAsync(const p40716_data::ProgramData& program)
 {
-    if (!communicating)
+    if (acceptsLiveEdits())
         programTransmitter->post(program);
 }
 
 void MidiCommunicationManager::transmitCurrentTuneScaleAsync(const p40716_data::TuneScaleData& scale)
 {
-    if (!communicating)
+    if (acceptsLiveEdits())
         tuneScaleTransmitter->post(scale);
 }
 
 void MidiCommunicationManager::transmitCurrentTuneOctAsync(const p40716_data::TuneOctData& octave)
 {
-    if (!communicating)
+    if (acceptsLiveEdits())
         tuneOctTransmitter->post(octave);
 }
 } // namespace p40716_midi

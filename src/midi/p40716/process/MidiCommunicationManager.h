@@ -23,7 +23,8 @@ class AsyncCurrentTuneOctTransmitter;
 
 // The one door through which the program starts exchanges with the quarvel: the dialog
 // exchanges of the commands (each returns 0 on success, 1 otherwise) and the live
-// transmission of edits, which is dropped while a dialog exchange runs. Message thread only.
+// transmission of edits, which is dropped while a dialog exchange runs. While a device search
+// decides which ports to open, exchanges are refused and edits dropped. Message thread only.
 class MidiCommunicationManager : public Singleton<MidiCommunicationManager>, public juce::DeletedAtShutdown
 {
 public:
@@ -53,8 +54,13 @@ public:
 
     bool isCommunicating() const { return communicating; }
 
-    // Stops the live transmitters, then runs the process under the current runner.
+    // Stops the live transmitters, then runs the process under the current runner; 1 without
+    // running it while a device search runs.
     int runProcess(midi::MidiCommunicationProcess& process);
+
+    // New port settings take effect at once: the live transmitters are stopped and waited for,
+    // then the device manager reopens the ports, keeping every listener of the port layer.
+    void reopenPorts();
 
     AsyncCurrentProgramTransmitter& getProgramTransmitter() { return *programTransmitter; }
     AsyncCurrentTuneScaleTransmitter& getTuneScaleTransmitter() { return *tuneScaleTransmitter; }
@@ -63,7 +69,10 @@ public:
 
 private:
     int runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process);
+    void stopLiveTransmitters();
+    bool acceptsLiveEdits() const;
 
+    midi::MidiDeviceManager& deviceManager;
     MidiCommunicationProcessFactory factory;
     std::unique_ptr<AsyncCurrentProgramTransmitter> programTransmitter;
     std::unique_ptr<AsyncCurrentTuneScaleTransmitter> tuneScaleTransmitter;
