@@ -9,3 +9,13 @@ if(QRVL_SANITIZE OR QRVL_FUZZ)
                       -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# With QRVL_TSAN every target, JUCE included, is built with ThreadSanitizer, so that the
+# framework's locks and threads are seen too. It cannot share a tree with AddressSanitizer.
+if(QRVL_TSAN)
+  if(QRVL_SANITIZE OR QRVL_FUZZ)
+    message(FATAL_ERROR "QRVL_TSAN cannot be combined with QRVL_SANITIZE or QRVL_FUZZ")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build tree. Usage: scripts/build.sh BUILD_DIR [extra cmake args...]
+# QRVL_BUILD_TARGET, when set, builds only that target (and what it needs).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$1"; shift
@@ -13,4 +14,4 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 
 cmake -S "$here" -B "$build_dir" -G Ninja "${launcher[@]}" "$@"
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "$(nproc)" ${QRVL_BUILD_TARGET:+--target "$QRVL_BUILD_TARGET"}
