@@ -80,7 +80,7 @@ TEST_F(MainWindowFixture, SavingAnEditedUntitledDocumentDropsTheMarkAndShowsTheF
     EXPECT_EQ(window.getName(), "quarvel Sound Librarian - a.qrvllib");
 }
 
-TEST_F(MainWindowFixture, FirstStartIsCentredAtContentSizeWithoutLimits)
+TEST_F(MainWindowFixture, FirstStartIsCentredAtContentSizeAndGrowsWithoutAnUpperLimit)
 {
     MainAppWindow window(preferences);
     auto* content = window.getContentComponent();
@@ -92,26 +92,54 @@ TEST_F(MainWindowFixture, FirstStartIsCentredAtContentSizeWithoutLimits)
     EXPECT_EQ(window.getWidth(), 1200);
 }
 
-TEST_F(MainWindowFixture, StoredPlacementIsRestoredWithinLimitsAndWrittenBackOnClose)
+// A window that grows: never smaller than at first start, where every part of both pages
+// shows, and larger than the old 1000-pixel limit.
+TEST_F(MainWindowFixture, StoredPlacementIsRestoredAndWrittenBackOnClose)
 {
     storePlacement(40, 30, 900, 600);
     {
         MainAppWindow window(preferences);
         EXPECT_EQ(window.getBounds(), juce::Rectangle<int>(40, 30, 900, 600));
 
-        window.setBoundsConstrained({50, 60, 1200, 2000});
-        EXPECT_EQ(window.getWidth(), WindowPlacement::maximumWidth);
-        EXPECT_EQ(window.getHeight(), WindowPlacement::maximumHeight);
+        window.setBoundsConstrained({50, 60, 1300, 800});
+        EXPECT_EQ(window.getBounds(), juce::Rectangle<int>(50, 60, 1300, 800));
         EXPECT_EQ(window.getRememberedBounds(), window.getBounds());
     }
     EXPECT_EQ(preferences.getInt(keys::mainWindowPositionX, -1), 50);
     EXPECT_EQ(preferences.getInt(keys::mainWindowPositionY, -1), 60);
-    EXPECT_EQ(preferences.getInt(keys::mainWindowWidth, -1), WindowPlacement::maximumWidth);
-    EXPECT_EQ(preferences.getInt(keys::mainWindowHeight, -1), WindowPlacement::maximumHeight);
+    EXPECT_EQ(preferences.getInt(keys::mainWindowWidth, -1), 1300);
+    EXPECT_EQ(preferences.getInt(keys::mainWindowHeight, -1), 800);
 }
 
+struct ShrinkCase
+{
+    const char* name;
+    bool storedPosition;
+};
+
+class MainWindowShrinking : public MainWindowFixture, public testing::WithParamInterface<ShrinkCase>
+{
+};
+
+TEST_P(MainWindowShrinking, StopsAtTheFirstStartSize)
+{
+    if (GetParam().storedPosition)
+        storePlacement(40, 30, 900, 600);
+    MainAppWindow window(preferences);
+    const auto firstStart = window.getFirstStartBounds();
+    EXPECT_EQ(firstStart.getWidth(), 790);
+
+    window.setBoundsConstrained({60, 50, 300, 200});
+    EXPECT_EQ(window.getWidth(), firstStart.getWidth());
+    EXPECT_EQ(window.getHeight(), firstStart.getHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowShrinking,
+                         testing::Values(ShrinkCase{"firstStart", false}, ShrinkCase{"storedPosition", true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 // The menu bar sits inside the window here: at first start the window grows by its height so
-// the whole 790 x 500 content, the MICROTUNING page's section strip included, shows below it.
+// the whole 790 x 506 content, the MICROTUNING page's section strip included, shows below it.
 TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
 {
     p40716_menu::MenuWindowCommands commands;
@@ -120,8 +148,9 @@ TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
         MainAppWindow window(preferences);
         ASSERT_NE(window.getMenuBarComponent(), nullptr);
         EXPECT_EQ(window.getContentComponent()->getWidth(), 790);
-        EXPECT_EQ(window.getContentComponent()->getHeight(), 500);
-        EXPECT_EQ(window.getHeight(), 500 + MainAppWindow::menuBarHeight);
+        EXPECT_EQ(window.getContentComponent()->getHeight(), 506);
+        EXPECT_EQ(window.getHeight(), 506 + MainAppWindow::menuBarHeight);
+        EXPECT_EQ(window.getFirstStartBounds(), window.getLocalBounds());
     }
     p40716_ui::MainWindowCommands::install(nullptr);
 }
@@ -130,8 +159,8 @@ TEST_F(MainWindowFixture, AStoredWidthOf50IsRaisedAndThenLimited)
 {
     storePlacement(10, 10, 50, 400);
     MainAppWindow window(preferences);
-    EXPECT_EQ(window.getWidth(), WindowPlacement::minimumWidth);
-    EXPECT_EQ(window.getHeight(), 400);
+    EXPECT_EQ(window.getWidth(), 790);
+    EXPECT_EQ(window.getHeight(), window.getFirstStartBounds().getHeight());
 }
 
 struct PlacementCase
@@ -180,3 +209,36 @@ TEST(VisibleArea, KeepsAWindowOnTheScreenShowingMostOfItAndShrinksItToFit)
               juce::Rectangle<int>(100, 0, 900, 1080));
     EXPECT_EQ(p40716_ui::keepWithinVisibleArea({5, 6, 7, 8}, {}), juce::Rectangle<int>(5, 6, 7, 8));
 }
+
+struct BesideCase
+{
+    const char* name;
+    juce::Rectangle<int> neighbour;
+    juce::Rectangle<int> expected;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BesideWindow : public testing::TestWithParam<BesideCase>
+{
+};
+
+// The preset window's first place: beside the main window, never over its program list
+// while the screen has room.
+TEST_P(BesideWindow, PlacesTheWindowWhereItCoversNoneOfItsNeighbour)
+{
+    const juce::Rectangle<int> screen(0, 0, 1400, 900);
+    EXPECT_EQ(p40716_ui::besideWindow(GetParam().neighbour, 250, 500, screen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresetWindow, BesideWindow,
+    testing::Values(
+        BesideCase{"right", {100, 100, 800, 526}, {912, 100, 250, 500}},
+        BesideCase{"leftWhenTheRightIsFull", {500, 120, 800, 526}, {238, 120, 250, 500}},
+        BesideCase{"againstTheRightEdgeWhenNeitherSideHasRoom", {100, 50, 1200, 800}, {1150, 50, 250, 500}},
+        BesideCase{"withinTheScreenWhenLow", {100, 600, 800, 526}, {912, 400, 250, 500}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });

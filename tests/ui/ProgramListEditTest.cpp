@@ -1,3 +1,4 @@
+#include "PixelContrast.h"
 #include "ProgramListFixture.h"
 
 #include "app/ApplicationUndoManager.h"
@@ -73,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Names, ProgramListRename,
                                          RenameCase{"Lead!?#$%&'()", "Lead!?#$%&'()"},
                                          RenameCase{"B\xc3\xa4ss", "B ss"}, RenameCase{"~~~", nullptr},
                                          RenameCase{"", nullptr}, RenameCase{"\xc3\xa9\xc3\xa9", nullptr}));
+
+TEST_F(ProgramListFixture, TheRenameEditorShowsAFrameOnTheBlackList)
+{
+    showInWindow();
+    auto& label = cellOf(table(), 2, 4).getLabel();
+    label.showEditor();
+    testsupport::pumpMessages();
+    ASSERT_NE(label.getCurrentTextEditor(), nullptr);
+
+    const auto picture =
+        table().createComponentSnapshot(table().getLocalArea(&label, label.getLocalBounds()));
+    const int middle = picture.getHeight() / 2;
+    for (const auto edge : {juce::Point<int>(0, middle), juce::Point<int>(picture.getWidth() - 1, middle),
+                            juce::Point<int>(picture.getWidth() / 2, 0)})
+        EXPECT_GE(testsupport::contrastRatio(picture.getPixelAt(edge.x, edge.y), juce::Colours::black), 3.0)
+            << edge.toString();
+    label.hideEditor(true);
+}
 
 TEST_F(ProgramListFixture, ChoosingAMicrotuningStoresItsScaleSetAsOneUndoableEdit)
 {

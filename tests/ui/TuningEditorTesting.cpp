@@ -75,6 +75,60 @@ void typeInto(juce::Slider& box, const juce::String& text)
     }
 }
 
+namespace
+{
+juce::ComponentPeer& peerOf(juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    jassert(peer != nullptr);
+    return *peer;
+}
+
+juce::Point<float> centreInPeer(juce::Component& component)
+{
+    auto& top = *component.getTopLevelComponent();
+    return top.getLocalPoint(&component, component.getLocalBounds().getCentre()).toFloat();
+}
+
+void sendMouse(juce::Component& component, juce::ModifierKeys mods)
+{
+    juce::ModifierKeys::currentModifiers = mods;
+    peerOf(component).handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse,
+                                       centreInPeer(component), mods, juce::MouseInputSource::defaultPressure,
+                                       juce::MouseInputSource::defaultOrientation,
+                                       juce::Time::currentTimeMillis());
+}
+} // namespace
+
+void clickThroughWindow(juce::Component& component)
+{
+    sendMouse(component, {});
+    sendMouse(component, juce::ModifierKeys::leftButtonModifier);
+    sendMouse(component, {});
+    pumpMessages();
+}
+
+void wheelThroughWindow(juce::Component& component, float deltaY)
+{
+    sendMouse(component, {});
+    juce::MouseWheelDetails wheel{};
+    wheel.deltaY = deltaY;
+    peerOf(component).handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse,
+                                       centreInPeer(component), juce::Time::currentTimeMillis(), wheel);
+    pumpMessages();
+}
+
+void typeThroughWindow(juce::Component& window, const juce::String& text)
+{
+    for (auto character : text)
+    {
+        const auto key = character == '\n' ? juce::KeyPress(juce::KeyPress::returnKey)
+                                           : juce::KeyPress(static_cast<int>(character), {}, character);
+        peerOf(window).handleKeyPress(key);
+    }
+    pumpMessages();
+}
+
 bool hasVisiblePixels(const juce::Image& image)
 {
     for (int y = 0; y < image.getHeight(); ++y)

@@ -21,6 +21,13 @@ void turnWheel(juce::Slider& box, float deltaY);
 juce::String shownText(juce::Slider& box);
 void typeInto(juce::Slider& box, const juce::String& text);
 
+// The user's hand on a window: a click, a wheel turn or typed keys delivered through the
+// window's peer to whatever is under the mouse or holds the keyboard focus, as the platform
+// delivers them. The component must be showing in a window on the desktop.
+void clickThroughWindow(juce::Component& component);
+void wheelThroughWindow(juce::Component& component, float deltaY);
+void typeThroughWindow(juce::Component& window, const juce::String& text);
+
 // Whether any pixel of the picture is not fully transparent.
 bool hasVisiblePixels(const juce::Image& image);
 } // namespace testsupport

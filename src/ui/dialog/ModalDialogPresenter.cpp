@@ -4,6 +4,18 @@ namespace ui
 {
 namespace
 {
+// The window to give the keyboard focus back to once a dialog has closed: the one active
+// before it, else the first window shown.
+juce::Component* windowToReactivate()
+{
+    if (auto* active = juce::TopLevelWindow::getActiveTopLevelWindow())
+        return active;
+    for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
+        if (auto* window = juce::TopLevelWindow::getTopLevelWindow(i); window->isShowing())
+            return window;
+    return nullptr;
+}
+
 class DialogWindowPresenter : public ModalDialogPresenter
 {
 public:
@@ -16,7 +28,14 @@ public:
         options.escapeKeyTriggersCloseButton = true;
         options.useNativeTitleBar = true;
         options.resizable = false;
-        return options.runModal();
+        const juce::Component::SafePointer<juce::Component> previous(windowToReactivate());
+        const int result = options.runModal();
+        // Some window managers (openbox) leave the focus nowhere when a dialog closes; the
+        // framework's menus close themselves at once in an application without the focus, so
+        // the first click on the menu bar opened nothing.
+        if (previous != nullptr && previous->isShowing())
+            previous->toFront(true);
+        return result;
     }
 };
 

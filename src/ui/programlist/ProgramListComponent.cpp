@@ -50,6 +50,32 @@ void ProgramListComponent::paint(juce::Graphics& g)
 void ProgramListComponent::resized()
 {
     table.setBounds(getLocalBounds());
+    fitFillingColumn();
+}
+
+void ProgramListComponent::setRowHeight(int height)
+{
+    // Rows of another height can bring or take away the vertical scroll bar, and so change
+    // the room of the filling column.
+    table.setRowHeight(height);
+    fitFillingColumn();
+}
+
+void ProgramListComponent::setFillingColumn(int columnId)
+{
+    fillingColumn = columnId;
+    fitFillingColumn();
+}
+
+void ProgramListComponent::fitFillingColumn()
+{
+    auto& header = table.getHeader();
+    if (fillingColumn == 0 || header.getIndexOfColumnId(fillingColumn, true) < 0)
+        return;
+    const int othersWidth = header.getTotalWidth() - header.getColumnWidth(fillingColumn);
+    const int room = table.getVisibleContentWidth();
+    header.setColumnWidth(fillingColumn,
+                          juce::jmax(view.getColumnMinimumWidth(fillingColumn), room - othersWidth));
 }
 
 int ProgramListComponent::getNumRows()

@@ -33,7 +33,7 @@ public:
     ProgramListComponent(ui::ProgramListViewInterface& view, ui::ProgramListControllerInterface& controller);
     ~ProgramListComponent() override;
 
-    void setRowHeight(int height) { table.setRowHeight(height); }
+    void setRowHeight(int height);
     void setHeaderHeight(int height) { table.setHeaderHeight(height); }
     void setListBackgroundColour(juce::Colour colour);
     void setInsertLineColour(juce::Colour colour) { insertLineColour = colour; }
@@ -43,6 +43,9 @@ public:
     void setListLookAndFeel(juce::LookAndFeel* listLookAndFeel) { table.setLookAndFeel(listLookAndFeel); }
     // The caller keeps ownership; nullptr leaves the rows without menu and keys.
     void setRowCommands(ui::ProgramListRowCommands* commands) { rowCommands = commands; }
+    // The column that takes whatever width the others leave, so the table neither needs a
+    // horizontal scroll bar nor leaves a gap; 0: every column keeps its own width.
+    void setFillingColumn(int columnId);
 
     ui::DraggableTableListBox& getTable() { return table; }
     int getDragKind() const { return dragKind; }
@@ -78,6 +81,7 @@ private:
     void selectRowsFromStatus();
     void selectRowsAndNotify(int firstRow, int count);
     void showRowMenu();
+    void fitFillingColumn();
     void paintDragFeedback(juce::Graphics& g, int row, int width, int height);
     void insertPrograms(const std::vector<int>& dragged, int insertIndex);
     void copyPrograms(const std::vector<int>& dragged, int dropRow);
@@ -91,6 +95,7 @@ private:
     juce::String ownDragName{"ProgramListDrag"};
     juce::String presetDragName{"PresetDataDrag"};
     int dragKind = noDrag;
+    int fillingColumn = 0;
     bool mouseDownOnSelectedRow = false;
     ui::DraggableTableListBox table;
 

@@ -2,6 +2,11 @@
 
 #include "ui/programlist/ProgramListItemColours.h"
 
+namespace
+{
+const juce::Colour renameFrameColour(0xffc8c8c8);
+}
+
 ProgramListItemLabel::ProgramListItemLabel()
 {
     setColour(juce::Label::textColourId, juce::Colour(0xff808080));
@@ -24,8 +29,9 @@ void ProgramListItemLabel::editorShown(juce::TextEditor* textEditor)
     textEditor->setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff555555));
     textEditor->setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     textEditor->setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
-    textEditor->setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
-    textEditor->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
+    // A visible frame tells the user that the name is being edited.
+    textEditor->setColour(juce::TextEditor::outlineColourId, renameFrameColour);
+    textEditor->setColour(juce::TextEditor::focusedOutlineColourId, renameFrameColour);
     textEditor->setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
     textEditor->applyColourToAllText(juce::Colours::white);
 }

@@ -22,6 +22,9 @@ LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& prefer
     programList.setCopyTargetColour(juce::Colour(0xdd430303));
     programList.setListLookAndFeel(&listLookAndFeel);
     programList.setRowCommands(&rowMenu);
+    // The described column widths need 798 pixels; the name column gives way at the first-start
+    // size and takes the extra room of a wider window.
+    programList.setFillingColumn(p40716_ui::ProgramListView::nameColumn);
 
     setSize(1110, 400);
     application::PreferencesDataChangeBroadcaster::getInstance()->addListener(this);

@@ -45,6 +45,7 @@ MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToU
     if (commands != nullptr)
         setMenuBar(&commands->getMenuBarModel(), menuBarHeight);
     setContentOwned(new MainComponent(preferences), true);
+    firstStartBounds = getLocalBounds();
     restorePlacement();
     if (commands != nullptr)
         addKeyListener(commands->getCommandManager().getKeyMappings());
@@ -84,14 +85,18 @@ void MainAppWindow::restorePlacement()
         preferences.getInt(keys::mainWindowWidth, getWidth()),
         preferences.getInt(keys::mainWindowHeight, getHeight()));
 
+    // Never smaller than at first start, where every part of both pages shows; as large as
+    // the screen allows, maximised included.
+    using Limits = p40716_ui::WindowPlacement;
+    setResizeLimits(firstStartBounds.getWidth(), firstStartBounds.getHeight(), Limits::maximumWidth,
+                    Limits::maximumHeight);
     if (placement.centred)
     {
-        centreWithSize(placement.bounds.getWidth(), placement.bounds.getHeight());
+        centreWithSize(juce::jmax(placement.bounds.getWidth(), firstStartBounds.getWidth()),
+                       juce::jmax(placement.bounds.getHeight(), firstStartBounds.getHeight()));
         return;
     }
 
-    using Limits = p40716_ui::WindowPlacement;
-    setResizeLimits(Limits::minimumWidth, Limits::minimumHeight, Limits::maximumWidth, Limits::maximumHeight);
     setBoundsConstrained(p40716_ui::keepWithinVisibleArea(placement.bounds, visibleScreenAreas()));
     rememberedBounds = placement.bounds;
 }

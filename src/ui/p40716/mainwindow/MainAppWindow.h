@@ -27,6 +27,9 @@ public:
     // Puts the window where the preferences say, or centres it when they hold no position.
     void restorePlacement();
 
+    // The size the window takes at first start, and its smallest size.
+    juce::Rectangle<int> getFirstStartBounds() const { return firstStartBounds; }
+
     // The bounds last moved or resized to, written to the preferences when the window goes.
     juce::Rectangle<int> getRememberedBounds() const { return rememberedBounds; }
 
@@ -42,6 +45,7 @@ private:
 
     p40716_preferences::PreferencesData& preferences;
     juce::Rectangle<int> rememberedBounds;
+    juce::Rectangle<int> firstStartBounds;
     std::unique_ptr<p40716_ui::DefaultLookAndFeel> lookAndFeel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)

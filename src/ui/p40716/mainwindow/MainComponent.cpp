@@ -4,6 +4,7 @@
 #include "ui/p40716/mainwindow/LeftPaneComponent.h"
 #include "ui/p40716/mainwindow/MainWindowCommands.h"
 #include "ui/p40716/mainwindow/RightPaneComponent.h"
+#include "ui/p40716/tuningeditor/TuningEditLayout.h"
 
 namespace
 {
@@ -19,6 +20,7 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
 {
     addAndMakeVisible(header);
     tabs.setTabBarDepth(tabBarDepth);
+    tabs.setOutline(pageOutline);
     addAndMakeVisible(tabs);
 
     // Fixed captions: the device's own page names, never translated.
@@ -35,7 +37,11 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
     tuningEditor = &rightPane->getTuningEditor();
     tabs.getTabbedButtonBar().addChangeListener(tuningEditor);
 
-    setSize(790, 500);
+    // The first-start size, which is also the window's smallest: 790 wide and tall enough for
+    // the MICROTUNING page to hold every part of the tuning editor down to its section labels
+    // (at 500 pixels the page came out 6 pixels short and cut them).
+    const int pageHeight = p40716_ui::TuningEditLayout::partsArea().getHeight();
+    setSize(firstStartWidth, headerHeight + tabBarDepth + pageHeight + pageOutline);
 }
 
 MainComponent::~MainComponent()

@@ -20,6 +20,9 @@ class MainComponent : public juce::Component,
 public:
     static constexpr int headerHeight = 75;
     static constexpr int tabBarDepth = 30;
+    static constexpr int firstStartWidth = 790;
+    // The framework's line around a page: the pages are this much smaller than the tabbed area.
+    static constexpr int pageOutline = 1;
 
     explicit MainComponent(p40716_preferences::PreferencesData& preferences);
     ~MainComponent() override;

@@ -12,7 +12,12 @@ RightPaneComponent::RightPaneComponent()
 void RightPaneComponent::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colour(0x80262626));
-    g.drawImageAt(background, 0, 0);
+    // Unscaled while the page is no larger than the picture; a larger page gets it enlarged
+    // just enough to cover it.
+    const auto scale = juce::jmax(1.0f, getWidth() / static_cast<float>(background.getWidth()),
+                                  getHeight() / static_cast<float>(background.getHeight()));
+    g.drawImage(background, juce::Rectangle<float>(0.0f, 0.0f, background.getWidth() * scale,
+                                                   background.getHeight() * scale));
 }
 
 void RightPaneComponent::resized()

@@ -31,4 +31,16 @@ juce::Rectangle<int> keepWithinVisibleArea(juce::Rectangle<int> bounds,
     }
     return bounds.constrainedWithin(best);
 }
+
+juce::Rectangle<int> besideWindow(juce::Rectangle<int> neighbour, int width, int height,
+                                  juce::Rectangle<int> screenArea)
+{
+    constexpr int gap = 12;
+    juce::Rectangle<int> bounds(neighbour.getRight() + gap, neighbour.getY(), width, height);
+    if (bounds.getRight() > screenArea.getRight())
+        bounds.setX(neighbour.getX() - gap - width);
+    if (bounds.getX() < screenArea.getX())
+        bounds.setX(screenArea.getRight() - width);
+    return bounds.constrainedWithin(screenArea);
+}
 } // namespace p40716_ui

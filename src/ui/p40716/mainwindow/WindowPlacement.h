@@ -7,13 +7,13 @@ namespace p40716_ui
 // Where the main window goes at start, from the four stored values.
 struct WindowPlacement
 {
-    static constexpr int minimumWidth = 790;
-    static constexpr int minimumHeight = 350;
-    static constexpr int maximumWidth = 1000;
-    static constexpr int maximumHeight = 1400;
+    // No practical limit: the window grows with the screen, maximised included. Its smallest
+    // size is the first-start size of its content.
+    static constexpr int maximumWidth = 16384;
+    static constexpr int maximumHeight = 16384;
     static constexpr int smallestStoredSize = 100;
 
-    // No stored position (a negative coordinate, as at first start): centred, no size limits.
+    // No stored position (a negative coordinate, as at first start): centred.
     bool centred = true;
     // The size, and for a stored position also the place.
     juce::Rectangle<int> bounds;
@@ -26,4 +26,10 @@ struct WindowPlacement
 // With no screen at all the bounds stay as they are.
 juce::Rectangle<int> keepWithinVisibleArea(juce::Rectangle<int> bounds,
                                            const juce::Array<juce::Rectangle<int>>& visibleAreas);
+
+// Where a window of the given size first goes beside another window, so that it covers none
+// of it: to its right when the screen has room, else to its left, else against the right edge
+// of the screen; top edges level, and always within the screen area.
+juce::Rectangle<int> besideWindow(juce::Rectangle<int> neighbour, int width, int height,
+                                  juce::Rectangle<int> screenArea);
 } // namespace p40716_ui

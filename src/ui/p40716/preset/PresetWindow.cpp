@@ -4,6 +4,7 @@
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/text/LocalizedText.h"
 #include "ui/p40716/lookandfeel/ImageResources.h"
+#include "ui/p40716/mainwindow/MainWindowManager.h"
 #include "ui/p40716/mainwindow/WindowPlacement.h"
 #include "ui/p40716/preset/PresetListComponent.h"
 #include "ui/p40716/preset/PresetWindowManager.h"
@@ -12,6 +13,26 @@ namespace keys = p40716_preferences::keys;
 
 namespace p40716_ui
 {
+namespace
+{
+const juce::Component* shownMainWindow()
+{
+    if (!MainWindowManager::hasInstance())
+        return nullptr;
+    const auto* window = MainWindowManager::getInstance()->getMainWindow();
+    return window != nullptr && window->isOnDesktop() ? window : nullptr;
+}
+
+// The window's frame around its content, where the window manager has told it.
+juce::BorderSize<int> frameOf(const juce::Component& window)
+{
+    if (auto* peer = window.getPeer())
+        if (const auto frame = peer->getFrameSizeIfPresent())
+            return *frame;
+    return {};
+}
+} // namespace
+
 PresetWindow::PresetWindow(p40716_preferences::PreferencesData& preferencesToUse)
     : juce::DocumentWindow(localizedText("PresetWindowTitle"), juce::Colour(backgroundColour),
                            juce::DocumentWindow::closeButton, true),
@@ -49,11 +70,31 @@ void PresetWindow::restorePlacement()
 
     if (placement.centred)
     {
-        centreWithSize(placement.bounds.getWidth(), placement.bounds.getHeight());
+        placeBesideMainWindow(placement.bounds.getWidth(), placement.bounds.getHeight());
         return;
     }
     setBounds(placement.bounds);
     rememberedBounds = placement.bounds;
+}
+
+void PresetWindow::placeBesideMainWindow(int width, int height)
+{
+    // Centred over the main window it would hide the program list its programs are dragged to.
+    const auto* mainWindow = shownMainWindow();
+    if (mainWindow == nullptr)
+    {
+        centreWithSize(width, height);
+        return;
+    }
+    const auto mainFrame = frameOf(*mainWindow);
+    const auto ownFrame = frameOf(*this);
+    const auto screen =
+        juce::Desktop::getInstance().getDisplays().getDisplayForRect(mainWindow->getScreenBounds());
+    const auto screenArea = screen != nullptr ? screen->userArea : mainWindow->getScreenBounds();
+    const auto outer =
+        besideWindow(mainFrame.addedTo(mainWindow->getScreenBounds()), width + ownFrame.getLeftAndRight(),
+                     height + ownFrame.getTopAndBottom(), screenArea);
+    setBounds(ownFrame.subtractedFrom(outer));
 }
 
 PresetListComponent& PresetWindow::getPresetList()

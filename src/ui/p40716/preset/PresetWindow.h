@@ -24,7 +24,8 @@ public:
     explicit PresetWindow(p40716_preferences::PreferencesData& preferences);
     ~PresetWindow() override;
 
-    // Puts the window where the preferences say, or centres it when they hold no position.
+    // Puts the window where the preferences say; with no stored position beside the main
+    // window, or centred when there is none.
     void restorePlacement();
 
     // The bounds last moved or resized to, written to the preferences when the window goes.
@@ -37,6 +38,8 @@ public:
     void resized() override;
 
 private:
+    void placeBesideMainWindow(int width, int height);
+
     juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
     p40716_preferences::PreferencesData& preferences;
     juce::Rectangle<int> rememberedBounds;

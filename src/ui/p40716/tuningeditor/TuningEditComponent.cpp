@@ -192,34 +192,36 @@ void TuningEditComponent::bindCommands()
 void TuningEditComponent::paint(juce::Graphics& g)
 {
     g.setColour(juce::Colours::black);
-    g.drawImage(background, Layout::backgroundArea().toFloat(), juce::RectanglePlacement::stretchToFit);
+    g.drawImage(background, (Layout::backgroundArea() + origin).toFloat(),
+                juce::RectanglePlacement::stretchToFit);
 }
 
 void TuningEditComponent::resized()
 {
-    receiveButton.setBounds(Layout::receiveButton());
-    writeButton.setBounds(Layout::writeButton());
-    initializeButton.setBounds(Layout::initializeButton());
-    templateButton.setBounds(Layout::templateButton());
+    origin = Layout::frameOrigin(getWidth(), getHeight());
+    receiveButton.setBounds(Layout::receiveButton() + origin);
+    writeButton.setBounds(Layout::writeButton() + origin);
+    initializeButton.setBounds(Layout::initializeButton() + origin);
+    templateButton.setBounds(Layout::templateButton() + origin);
     for (int column = 0; column < numTargetButtons / 2; ++column)
     {
-        targetButtons[column]->setBounds(Layout::scaleButton(column));
-        targetButtons[numTargetButtons / 2 + column]->setBounds(Layout::octaveButton(column));
+        targetButtons[column]->setBounds(Layout::scaleButton(column) + origin);
+        targetButtons[numTargetButtons / 2 + column]->setBounds(Layout::octaveButton(column) + origin);
     }
     for (int key = 0; key < numKeys; ++key)
     {
-        noteBoxes[key]->setBounds(Layout::noteBox(key));
-        centBoxes[key]->setBounds(Layout::centBox(key));
-        keyLights[key]->setBounds(Layout::keyLight());
+        noteBoxes[key]->setBounds(Layout::noteBox(key) + origin);
+        centBoxes[key]->setBounds(Layout::centBox(key) + origin);
+        keyLights[key]->setBounds(Layout::keyLight() + origin);
     }
     for (int section = 0; section < numSections; ++section)
     {
-        sectionLabels[section]->setBounds(Layout::sectionLabel(section));
-        miniKeyboards[section]->setBounds(Layout::miniKeyboard(section));
+        sectionLabels[section]->setBounds(Layout::sectionLabel(section) + origin);
+        miniKeyboards[section]->setBounds(Layout::miniKeyboard(section) + origin);
     }
     for (int note = 0; note < numNotes; ++note)
     {
-        noteLights[note]->setBounds(Layout::noteLight(note));
+        noteLights[note]->setBounds(Layout::noteLight(note) + origin);
         noteLights[note]->toFront(false);
     }
 }

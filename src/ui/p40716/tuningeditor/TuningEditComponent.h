@@ -116,6 +116,8 @@ private:
     juce::OwnedArray<OctGuidDisplayComponent> keyLights;
     juce::OwnedArray<KbdGuidDisplayComponent> noteLights;
     const juce::Image background;
+    // Where the parts' frame sits: the parts stay together, centred in a larger page.
+    juce::Point<int> origin;
     const juce::Image buttonFace;
     const juce::Image pressedButtonFace;
     p40716_ui::EditedTuning tuning;

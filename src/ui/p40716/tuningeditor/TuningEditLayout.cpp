@@ -21,6 +21,22 @@ juce::Rectangle<int> button(int x, int y)
 }
 } // namespace
 
+juce::Rectangle<int> frame()
+{
+    return {0, 0, 790, 450};
+}
+
+juce::Rectangle<int> partsArea()
+{
+    return frame().withBottom(sectionLabel(0).getBottom());
+}
+
+juce::Point<int> frameOrigin(int editorWidth, int editorHeight)
+{
+    return {juce::jmax(0, (editorWidth - frame().getWidth()) / 2),
+            juce::jmax(0, (editorHeight - frame().getHeight()) / 2)};
+}
+
 juce::Rectangle<int> backgroundArea()
 {
     return {113, 0, 545, 349};

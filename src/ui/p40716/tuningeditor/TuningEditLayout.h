@@ -2,12 +2,20 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// Where the tuning editor puts its parts, in pixels of its 790×450 area.
+// Where the tuning editor puts its parts, in pixels of its 790×450 frame.
 namespace p40716_ui::TuningEditLayout
 {
 inline constexpr int numKeys = 12;
 inline constexpr int numSections = 11;
 inline constexpr int numNotes = 128;
+
+// The frame the parts are placed in, and the part of it they take (790 wide, from the top
+// down to the bottom of the section labels): the smallest page that cuts none of them.
+juce::Rectangle<int> frame();
+juce::Rectangle<int> partsArea();
+// Where the frame sits in an editor of the given size: centred in a larger editor, at the
+// top left otherwise.
+juce::Point<int> frameOrigin(int editorWidth, int editorHeight);
 
 juce::Rectangle<int> backgroundArea();
 juce::Rectangle<int> receiveButton();
