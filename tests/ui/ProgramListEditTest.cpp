@@ -1,5 +1,5 @@
-#include "PixelContrast.h"
 #include "ProgramListFixture.h"
+#include "TextContrast.h"
 
 #include "app/ApplicationUndoManager.h"
 #include "app/p40716/CurrentProgramData.h"

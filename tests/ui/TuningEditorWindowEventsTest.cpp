@@ -1,4 +1,4 @@
-#include "PixelContrast.h"
+#include "TextContrast.h"
 #include "TuningEditorFixture.h"
 #include "TuningEditorTesting.h"
 #include "app/uistate/EditorPageState.h"
