@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, PreferencesRowHeight,
                          testing::Values(RowHeightCase{20, 0, "1", 20}, RowHeightCase{25, 1, "2", 25},
                                          RowHeightCase{27, 2, "3", 30}, RowHeightCase{35, 3, "4", 35},
                                          RowHeightCase{40, 4, "5", 40}, RowHeightCase{99, 4, "5", 40},
-                                         RowHeightCase{0, 0, "1", 20}));
+                                         // An unusable height reads as the default of 25.
+                                         RowHeightCase{0, 1, "2", 25}));
 
 TEST_F(PreferencesDialog, MovingTheSliderShowsThePositionPlusOne)
 {

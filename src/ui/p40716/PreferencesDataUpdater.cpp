@@ -1,7 +1,6 @@
 #include "ui/p40716/PreferencesDataUpdater.h"
 
-#include "app/p40716/preferences/PreferenceDefaults.h"
-#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/ProgramListHeight.h"
 
 namespace p40716_preferences
 {
@@ -14,12 +13,7 @@ PreferencesDataUpdater::PreferencesDataUpdater(
 
 void PreferencesDataUpdater::applyListFonts()
 {
-    // A missing, unreadable or non-positive height would make the lists' text vanish: use the
-    // registered default instead.
-    auto rowHeight = preferences.getInt(keys::programListHeight, defaultProgramListHeight);
-    if (rowHeight <= 0)
-        rowHeight = defaultProgramListHeight;
-    const auto fontHeight = static_cast<float>(static_cast<int>(rowHeight * 0.6));
+    const auto fontHeight = listFontHeightFor(readProgramListHeight(preferences));
 
     for (const auto* name :
          {"ProgramListNumber", "ProgramListName", "ProgramListCategory", "PresetListItemPresetData",

@@ -1,6 +1,7 @@
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 
 #include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/ProgramListHeight.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogScope.h"
 #include "midi/discovery/MidiDeviceManager.h"
@@ -102,7 +103,7 @@ void PreferencesEditComponent::loadFromPreferences()
     writeWarningToggle.setToggleState(preferences.getBool(keys::warnBeforeWriting, true),
                                       juce::dontSendNotification);
 
-    rowHeightAtOpening = preferences.getInt(keys::programListHeight, 0);
+    rowHeightAtOpening = p40716_preferences::readProgramListHeight(preferences);
     const auto position = sliderPositionForRowHeight(rowHeightAtOpening);
     rowHeightSlider.setValue(position, juce::dontSendNotification);
     rowHeightValueLabel.setText(juce::String(position + 1), juce::dontSendNotification);

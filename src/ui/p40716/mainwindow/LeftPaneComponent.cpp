@@ -1,8 +1,7 @@
 #include "ui/p40716/mainwindow/LeftPaneComponent.h"
 
-#include "app/p40716/preferences/PreferenceDefaults.h"
-#include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "app/p40716/preferences/ProgramListHeight.h"
 #include "app/preferences/PreferencesDataChangeBroadcaster.h"
 #include "data/p40716/DataCenter.h"
 
@@ -13,7 +12,7 @@ LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& prefer
     programList.setName("Program List");
     addAndMakeVisible(programList);
 
-    programList.setRowHeight(readRowHeight());
+    programList.setRowHeight(p40716_preferences::readProgramListHeight(preferences));
     programList.setHeaderHeight(headerHeight);
     programList.setOwnDragName("ProgramListDragItem");
     programList.setPresetDragName("PresetDataDragItem");
@@ -35,13 +34,6 @@ LeftPaneComponent::~LeftPaneComponent()
     application::PreferencesDataChangeBroadcaster::getInstance()->removeListener(this);
 }
 
-int LeftPaneComponent::readRowHeight() const
-{
-    // A missing or unusable value would leave rows too thin to see or click.
-    const auto height = preferences.getInt(p40716_preferences::keys::programListHeight, 0);
-    return height > 0 ? height : p40716_preferences::defaultProgramListHeight;
-}
-
 void LeftPaneComponent::paint(juce::Graphics& g)
 {
     g.fillAll(juce::Colours::white);
@@ -54,5 +46,5 @@ void LeftPaneComponent::resized()
 
 void LeftPaneComponent::preferencesDataChanged()
 {
-    programList.setRowHeight(readRowHeight());
+    programList.setRowHeight(p40716_preferences::readProgramListHeight(preferences));
 }

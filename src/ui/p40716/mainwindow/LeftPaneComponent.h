@@ -29,8 +29,6 @@ public:
     void preferencesDataChanged() override;
 
 private:
-    int readRowHeight() const;
-
     p40716_preferences::PreferencesData& preferences;
     p40716_ui::ProgramListView view;
     p40716_ui::ProgramListController controller;

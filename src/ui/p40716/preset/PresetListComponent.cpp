@@ -1,7 +1,7 @@
 #include "ui/p40716/preset/PresetListComponent.h"
 
-#include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "app/p40716/preferences/ProgramListHeight.h"
 #include "app/preferences/PreferencesDataChangeBroadcaster.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "data/p40716/DataCenter.h"
@@ -57,7 +57,7 @@ void PresetListComponent::rebuild()
     tree.setRootItem(nullptr);
     root = std::make_unique<RootItem>();
 
-    const auto itemHeight = preferences.getInt(p40716_preferences::keys::programListHeight, 0);
+    const auto itemHeight = p40716_preferences::readProgramListHeight(preferences);
     const auto& presets = p40716_data::DataCenter::getInstance()->presetLibrary();
     for (int library = 0; library < presets.getNumPresets(); ++library)
     {
