@@ -1,5 +1,6 @@
 #include "TuningEditorFixture.h"
 #include "TuningEditorTesting.h"
+#include "app/DataEditStatus.h"
 #include "app/p40716/EditTransactions.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
@@ -84,6 +85,28 @@ TEST_F(TuningEditor, ADragThatEndsWhereItStartedAddsNoUndoStep)
 
     EXPECT_EQ(undoSteps(), stepsBefore);
     EXPECT_EQ(libraryCents(1, 64), 0);
+}
+
+// Between the moves of a drag the refreshes store whole cents; ending where it began must
+// bring the finer value back.
+TEST_F(TuningEditor, ACentDragThatEndsWhereItStartedKeepsTheFinerCents)
+{
+    constexpr int fraction13_684Cents = 2242;
+    library().scale(1).setFraction(64, fraction13_684Cents);
+    click(editor->getScaleButton(1));
+    testsupport::pumpMessages();
+    ASSERT_EQ(shownText(editor->getCentBox(keyE)), "14");
+    const auto scaleBefore = library().scale(1);
+    const auto stepsBefore = undoSteps();
+
+    // 3 pixels up are 1 cent: 14, 15, then 14 again.
+    dragVertically(editor->getCentBox(keyE), {-3.0f, 0.0f});
+
+    EXPECT_EQ(library().scale(1).getFraction(64), fraction13_684Cents);
+    EXPECT_TRUE(library().scale(1) == scaleBefore);
+    EXPECT_EQ(undoSteps(), stepsBefore);
+    EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
+    EXPECT_EQ(shownText(editor->getCentBox(keyE)), "14");
 }
 
 TEST_F(TuningEditor, ANoteBoxDragChangesTheNoteOfTheShownEntry)

@@ -109,4 +109,18 @@ void EditedTuning::restoreLibraryRecord()
     else
         library().octave(state().octaveIndex()).assign(keptOctave);
 }
+
+void EditedTuning::putBackKeptRecord()
+{
+    // A click without a move changed nothing; nothing is sent to the device again.
+    const bool unchanged = state().isScaleTarget()
+                               ? library().scale(state().scaleIndex()).hasSameNotes(keptScale) &&
+                                     scaleModel().hasSameNotes(keptScale)
+                               : library().octave(state().octaveIndex()).hasSameNotes(keptOctave) &&
+                                     octaveModel().hasSameNotes(keptOctave);
+    if (unchanged)
+        return;
+    restoreLibraryRecord();
+    select();
+}
 } // namespace p40716_ui

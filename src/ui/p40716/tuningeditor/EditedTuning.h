@@ -30,6 +30,9 @@ public:
     // recorded: refreshes during the drag have already stored the dragged values.
     void keepLibraryRecord();
     void restoreLibraryRecord();
+    // A drag that ends where it began changes nothing: the kept record goes back into the
+    // library and the edit buffer, which the refreshes during the drag filled with whole cents.
+    void putBackKeptRecord();
 
 private:
     p40716_data::TuneScaleData keptScale;

@@ -400,6 +400,10 @@ void TuningEditComponent::sliderDragEnded(TuningEditor::Slider* slider)
         tuning.storeUndoStep();
         state().tuningEdited = true;
     }
+    else
+    {
+        tuning.putBackKeptRecord();
+    }
     refreshIfEdited();
 }
 
