@@ -24,11 +24,18 @@ constexpr int kStartTimeoutMs = 60000;
 class ApplicationRun
 {
 public:
-    ApplicationRun(const juce::File& home, const juce::StringArray& arguments)
+    // Starts in workingFolder, or in the test's own working folder when none is given.
+    ApplicationRun(const juce::File& home, const juce::StringArray& arguments,
+                   const juce::File& workingFolder = {})
     {
         testsupport::SpawnArguments spawn(QRVL_APP_PATH, arguments, home);
-        if (posix_spawn(&pid, QRVL_APP_PATH, nullptr, nullptr, spawn.argv(), spawn.envp()) != 0)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (workingFolder != juce::File())
+            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.getFullPathName().toRawUTF8());
+        if (posix_spawn(&pid, QRVL_APP_PATH, &actions, nullptr, spawn.argv(), spawn.envp()) != 0)
             pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
     }
 
     ~ApplicationRun()
@@ -140,25 +147,52 @@ TEST_F(EndToEndStartupTest, AQuitDuringTheStartUpExchangeEndsTheProgramCleanly)
     EXPECT_TRUE(settingsFolder(home.getFolder()).getChildFile("PreferencesData.xml").existsAsFile());
 }
 
-TEST_F(EndToEndStartupTest, ALibraryHandedToASecondStartIsOpenedByTheFirst)
+class HandedOverLibrary : public EndToEndStartupTest
 {
+protected:
+    void SetUp() override
     {
+        EndToEndStartupTest::SetUp();
+        if (IsSkipped())
+            return;
         p40716_preferences::PreferencesData preferences(settingsFolder(home.getFolder()));
         preferences.setBool(p40716_preferences::keys::autoReceive, false);
         preferences.save();
+        ASSERT_TRUE(runningFolder.createDirectory());
+        ASSERT_TRUE(secondStartFolder.createDirectory());
     }
+
+    // The first start opens the library that the second start, in its own folder, names.
+    void expectHandedOver(const juce::File& library, const juce::String& argument)
+    {
+        ASSERT_EQ(p40716_file::LibraryFileWriter(testsupport::distinctLibrary(8)).write(library), 0);
+
+        ApplicationRun first(home.getFolder(), {"--virtual-device"}, runningFolder);
+        ASSERT_TRUE(first.started());
+        ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
+
+        ApplicationRun second(home.getFolder(), {argument}, secondStartFolder);
+        EXPECT_EQ(second.waitForExit(kStartTimeoutMs), 0);
+
+        EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - " + library.getFileName()));
+        first.interrupt();
+        EXPECT_EQ(first.waitForExit(kStartTimeoutMs), 0);
+    }
+
+    // The running program's folder holds no library of that name: a path resolved there
+    // would open nothing.
+    juce::File runningFolder = home.getFolder().getChildFile("running");
+    juce::File secondStartFolder = home.getFolder().getChildFile("second start");
+};
+
+TEST_F(HandedOverLibrary, ALibraryHandedToASecondStartIsOpenedByTheFirst)
+{
     const auto library = home.getFolder().getChildFile("handed over.qrvllib");
-    ASSERT_EQ(p40716_file::LibraryFileWriter(testsupport::distinctLibrary(8)).write(library), 0);
+    expectHandedOver(library, library.getFullPathName());
+}
 
-    ApplicationRun first(home.getFolder(), {"--virtual-device"});
-    ASSERT_TRUE(first.started());
-    ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
-
-    ApplicationRun second(home.getFolder(), {library.getFullPathName()});
-    EXPECT_EQ(second.waitForExit(kStartTimeoutMs), 0);
-
-    EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - handed over.qrvllib"));
-    first.interrupt();
-    EXPECT_EQ(first.waitForExit(kStartTimeoutMs), 0);
+TEST_F(HandedOverLibrary, ARelativePathIsTakenInTheSecondStartsFolder)
+{
+    expectHandedOver(secondStartFolder.getChildFile("relative bank.qrvllib"), "relative bank.qrvllib");
 }
 } // namespace
