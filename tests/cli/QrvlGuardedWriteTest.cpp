@@ -25,6 +25,11 @@ struct WriteCase
     const char* wrongItem; // what the verify failure names
 };
 
+void PrintTo(const WriteCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 std::vector<WriteCase> writeCases()
 {
     return {{"Library", {"device", "write", "lib.qrvllib"}, false, "Program 1"},

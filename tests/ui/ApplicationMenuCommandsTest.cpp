@@ -129,6 +129,13 @@ struct SelectionCase
     std::map<int, bool> enabled;
 };
 
+void PrintTo(const SelectionCase& row, std::ostream* out)
+{
+    *out << "selected:";
+    for (const auto number : row.selection)
+        *out << " " << number;
+}
+
 class EnablingBySelection : public ApplicationMenuCommandsTest,
                             public testing::WithParamInterface<SelectionCase>
 {
@@ -349,6 +356,12 @@ struct QuitCase
     int answer;
     bool quits;
 };
+
+void PrintTo(const QuitCase& row, std::ostream* out)
+{
+    *out << "command " << row.command << (row.edited ? ", edited" : ", unedited") << ", answer "
+         << row.answer;
+}
 
 class QuitCommands : public ApplicationMenuCommandsTest, public testing::WithParamInterface<QuitCase>
 {

@@ -21,6 +21,11 @@ struct EnablingCase
     bool expected;
 };
 
+void PrintTo(const EnablingCase& row, std::ostream* out)
+{
+    *out << "command " << row.command << " with " << row.selected << " selected";
+}
+
 std::vector<EnablingCase> selectionCases()
 {
     std::vector<EnablingCase> cases;
@@ -78,6 +83,11 @@ struct ShortcutCase
     char key;
     bool shift;
 };
+
+void PrintTo(const ShortcutCase& row, std::ostream* out)
+{
+    *out << "command " << row.command;
+}
 
 class Shortcuts : public testing::TestWithParam<ShortcutCase>
 {

@@ -226,6 +226,12 @@ struct ButtonCase
     bool okShown;
 };
 
+void PrintTo(const ButtonCase& row, std::ostream* out)
+{
+    *out << (row.canCancel ? "can cancel" : "cannot cancel")
+         << (row.keepOpenOnSuccess ? ", kept open on success" : ", closes on success");
+}
+
 class CommunicationDialogButtons : public CommunicationDialogTest,
                                    public testing::WithParamInterface<ButtonCase>
 {
@@ -293,6 +299,11 @@ struct PortFailureCase
     bool autoScan;
     const char* status;
 };
+
+void PrintTo(const PortFailureCase& row, std::ostream* out)
+{
+    *out << (row.autoScan ? "automatic" : "manual") << " ports";
+}
 
 class CommunicationDialogPortFailure : public testing::TestWithParam<PortFailureCase>
 {

@@ -242,6 +242,11 @@ struct TuningFileCase
     const char* pattern;
 };
 
+void PrintTo(const TuningFileCase& row, std::ostream* out)
+{
+    *out << "edit target " << row.editTarget;
+}
+
 class TuningFiles : public FileDialogProcessorTest, public testing::WithParamInterface<TuningFileCase>
 {
 };
@@ -321,6 +326,13 @@ struct DropCase
     std::vector<int> selection;
     bool loads;
 };
+
+void PrintTo(const DropCase& row, std::ostream* out)
+{
+    *out << "selected:";
+    for (const auto number : row.selection)
+        *out << " " << number;
+}
 
 class ProgramDrops : public FileDialogProcessorTest, public testing::WithParamInterface<DropCase>
 {

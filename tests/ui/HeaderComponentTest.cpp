@@ -57,6 +57,11 @@ struct PaddingCase
     const char* text;
     const char* stored;
 };
+
+void PrintTo(const PaddingCase& row, std::ostream* out)
+{
+    *out << "\"" << row.text << "\"";
+}
 } // namespace
 
 TEST_F(HeaderDisplay, ShowsDashesWithoutACurrentProgram)

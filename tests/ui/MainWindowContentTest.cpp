@@ -43,6 +43,13 @@ struct DropCase
     Kind kind;
     const char* chosen;
 };
+
+void PrintTo(const DropCase& row, std::ostream* out)
+{
+    *out << "dropped:";
+    for (const auto* file : row.files)
+        *out << " " << file;
+}
 } // namespace
 
 class DroppedFiles : public testing::TestWithParam<DropCase>

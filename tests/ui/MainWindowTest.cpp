@@ -24,6 +24,11 @@ struct TitleCase
     const char* expectedTitle;
 };
 
+void PrintTo(const TitleCase& row, std::ostream* out)
+{
+    *out << "file \"" << row.savedFile << "\"" << (row.edited ? ", edited" : "");
+}
+
 class MainWindowFixture : public testing::Test
 {
 protected:
@@ -169,6 +174,11 @@ struct PlacementCase
     bool centred;
     juce::Rectangle<int> bounds;
 };
+
+void PrintTo(const PlacementCase& row, std::ostream* out)
+{
+    *out << "stored " << row.x << ", " << row.y << ", " << row.width << " x " << row.height;
+}
 
 class StoredPlacement : public testing::TestWithParam<PlacementCase>
 {

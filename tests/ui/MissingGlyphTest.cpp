@@ -20,6 +20,11 @@ struct GlyphCase
     const char* fontName;
 };
 
+void PrintTo(const GlyphCase& row, std::ostream* out)
+{
+    *out << (row.language == UiLanguage::japanese ? "Japanese" : "English") << ", font " << row.fontName;
+}
+
 std::string caseName(const testing::TestParamInfo<GlyphCase>& info)
 {
     return std::string(info.param.fontName) + testsupport::nameOf(info.param.language);

@@ -27,6 +27,11 @@ struct HeightCase
     const char* storedRowHeight; // null: the key is absent
     float fontHeight;
 };
+
+void PrintTo(const HeightCase& row, std::ostream* out)
+{
+    *out << (row.storedRowHeight != nullptr ? row.storedRowHeight : "absent");
+}
 } // namespace
 
 class ListFontHeight : public testing::TestWithParam<HeightCase>

@@ -77,6 +77,11 @@ struct ShownProgramsCase
     int shownPrograms;
 };
 
+void PrintTo(const ShownProgramsCase& row, std::ostream* out)
+{
+    *out << "NumOfProg " << row.numOfProg;
+}
+
 class PresetTreeProgramCount : public PresetTree, public testing::WithParamInterface<ShownProgramsCase>
 {
 };

@@ -249,6 +249,11 @@ struct ScrollCase
     double step;
 };
 
+void PrintTo(const ScrollCase& row, std::ostream* out)
+{
+    *out << "y " << row.y;
+}
+
 class AutoScrollStep : public testing::TestWithParam<ScrollCase>
 {
 };

@@ -260,6 +260,14 @@ struct MenuItemsCase
     bool dialogOpen;
 };
 
+void PrintTo(const MenuItemsCase& row, std::ostream* out)
+{
+    *out << "selected:";
+    for (const auto number : row.selection)
+        *out << " " << number;
+    *out << (row.dialogOpen ? ", dialog open" : "");
+}
+
 class ProgramListContextMenuItems : public ProgramListRowMenuTest,
                                     public testing::WithParamInterface<MenuItemsCase>
 {

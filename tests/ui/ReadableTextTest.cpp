@@ -107,6 +107,11 @@ struct ReadableCase
     UiLanguage language;
 };
 
+void PrintTo(const ReadableCase& row, std::ostream* out)
+{
+    *out << nameOf(row.window) << (row.language == UiLanguage::japanese ? ", Japanese" : ", English");
+}
+
 std::string caseName(const testing::TestParamInfo<ReadableCase>& info)
 {
     return std::string(nameOf(info.param.window)) + testsupport::nameOf(info.param.language);

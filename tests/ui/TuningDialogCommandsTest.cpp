@@ -27,6 +27,11 @@ struct TuningCommand
     bool opensOverAnotherDialog;
 };
 
+void PrintTo(const TuningCommand& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 template <typename Content>
 bool is(juce::Component& content)
 {
