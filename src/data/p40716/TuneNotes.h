@@ -99,10 +99,11 @@ public:
         setSemitone(key, shiftedUp && semitone != 0 ? semitone - 1 : semitone);
     }
 
+    // The notes alone, without the record's information texts.
+    bool hasSameNotes(const TuneNotes& other) const { return notes == other.notes; }
+
 protected:
     TuneNotes() : notes(getInitialNotes()) {}
-
-    bool hasSameNotes(const TuneNotes& other) const { return notes == other.notes; }
 
 private:
     int readByte(int key, int byte) const
