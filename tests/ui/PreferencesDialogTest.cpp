@@ -91,8 +91,9 @@ TEST_F(PreferencesDialog, OpensFromTheFallbacksWhenNothingIsStored)
     EXPECT_FALSE(dialog->getInputCombo().isEnabled());
     EXPECT_FALSE(dialog->getOutputCombo().isEnabled());
     EXPECT_EQ(dialog->getInputCombo().getSelectedId(), 0);
-    EXPECT_EQ(dialog->getRowHeightSlider().getValue(), 0.0);
-    EXPECT_EQ(dialog->getRowHeightValueLabel().getText(), "1");
+    // Nothing stored reads as the lists' row height of 25, as everywhere else: position 1.
+    EXPECT_EQ(dialog->getRowHeightSlider().getValue(), 1.0);
+    EXPECT_EQ(dialog->getRowHeightValueLabel().getText(), "2");
 }
 
 TEST_F(PreferencesDialog, ListsThePortsAndSelectsTheStoredOnes)
