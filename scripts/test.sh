@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the core and GUI tests
 # (GUI tests under a virtual X server), the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, short fuzz runs and the formatting check. Exits non-zero on any
-# failure. Each stage says how long it took.
+# UndefinedBehaviorSanitizer and under ThreadSanitizer, short fuzz runs and the formatting
+# check. Exits non-zero on any failure. Each stage says how long it took.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -27,6 +27,11 @@ bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug
 stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash "$here/scripts/sanitize-build.sh"
 (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j "$jobs" -L core)
+
+stage "core tests under ThreadSanitizer"
+bash "$here/scripts/tsan-build.sh"
+(cd "$here/build/tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
    ctest --output-on-failure -j "$jobs" -L core)
 
 stage "fuzz targets, a short run each"
