@@ -43,9 +43,16 @@ public:
     void showTuningTemplate() override { ++dialogsShown; }
     void showPresetWindow() override { ++dialogsShown; }
     void showDebugWindow() override { ++dialogsShown; }
+    bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) override
+    {
+        uninstallQuestions.add(presetFolder.getFullPathName() + " " + juce::String(numPresetFiles));
+        return uninstallConfirmed;
+    }
     void quit() override { ++quitRequests; }
 
     std::optional<juce::String> programName;
+    juce::StringArray uninstallQuestions;
+    bool uninstallConfirmed = true;
     std::optional<int> programTuning;
     int dialogsShown = 0;
     int quitRequests = 0;
@@ -355,6 +362,7 @@ struct QuitCase
     bool edited;
     int answer;
     bool quits;
+    bool uninstallConfirmed = true;
 };
 
 void PrintTo(const QuitCase& row, std::ostream* out)
@@ -377,23 +385,47 @@ TEST_P(QuitCommands, QuitOnlyWhenTheDiscardCheckAllows)
     if (c.edited)
         application::DataEditStatus::getInstance()->setEdited();
     discardQuestion.answer = c.answer;
+    interaction.uninstallConfirmed = c.uninstallConfirmed;
 
     ASSERT_TRUE(invoke(c.command));
 
     EXPECT_EQ(interaction.quitRequests, c.quits ? 1 : 0);
-    EXPECT_EQ(discardQuestion.questions, c.edited ? 1 : 0);
+    EXPECT_EQ(discardQuestion.questions, c.edited && c.uninstallConfirmed ? 1 : 0);
+    // The uninstall asks first, naming the folder it deletes and the preset files in it.
+    const auto expectedUninstallQuestions = c.command == optionInit
+                                                ? juce::StringArray(presetFolder.getFullPathName() + " 0")
+                                                : juce::StringArray();
+    EXPECT_EQ(interaction.uninstallQuestions, expectedUninstallQuestions);
     // Only the uninstall command removes the presets, and only when it goes on.
     EXPECT_EQ(presetFolder.exists(), !(c.quits && c.command == optionInit));
     presetFolder.deleteRecursively();
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, QuitCommands,
-                         testing::Values(QuitCase{fileExit, false, ScriptedDiscardQuestion::cancel, true},
-                                         QuitCase{fileExit, true, ScriptedDiscardQuestion::cancel, false},
-                                         QuitCase{fileExit, true, ScriptedDiscardQuestion::no, true},
-                                         QuitCase{optionInit, true, ScriptedDiscardQuestion::cancel, false},
-                                         QuitCase{optionInit, true, ScriptedDiscardQuestion::no, true},
-                                         QuitCase{optionInit, false, ScriptedDiscardQuestion::cancel, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuitCommands,
+    testing::Values(QuitCase{fileExit, false, ScriptedDiscardQuestion::cancel, true},
+                    QuitCase{fileExit, true, ScriptedDiscardQuestion::cancel, false},
+                    QuitCase{fileExit, true, ScriptedDiscardQuestion::no, true},
+                    QuitCase{optionInit, true, ScriptedDiscardQuestion::cancel, false},
+                    QuitCase{optionInit, true, ScriptedDiscardQuestion::no, true},
+                    QuitCase{optionInit, false, ScriptedDiscardQuestion::cancel, true},
+                    QuitCase{optionInit, false, ScriptedDiscardQuestion::no, false, false},
+                    QuitCase{optionInit, true, ScriptedDiscardQuestion::no, false, false}));
+
+TEST_F(ApplicationMenuCommandsTest, TheFileMenuEndsWithQuitAndItsShortcutWhereThereIsNoApplicationMenu)
+{
+    const auto menu = manager.getMenuForIndex(0, {});
+    int lastItem = 0;
+    for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+        lastItem = item.getItem().itemID;
+    EXPECT_EQ(lastItem == fileExit, quitItemInFileMenu);
+
+    const auto keys = manager.getCommandManager().getKeyMappings()->getKeyPressesAssignedToCommand(fileExit);
+    EXPECT_TRUE(keys.contains(juce::KeyPress('q', juce::ModifierKeys::commandModifier, 0)));
+    juce::ApplicationCommandInfo info(fileExit);
+    manager.getCommands().getCommandInfo(fileExit, info);
+    EXPECT_EQ(info.shortName, localizedText("MenuFileExit"));
+}
 
 TEST_F(ApplicationMenuCommandsTest, TheMenuBarHasTheFourLocalizedMenus)
 {

@@ -137,39 +137,49 @@ TEST(MenuLayout, TheFileMenuGrowsByTheDeveloperItemsInDeveloperMode)
                                   fileSaveProgram,  sep,      fileLoadTuning,
                                   fileSaveTuning,   sep,      fileImportTuningWindow,
                                   fileExportTuning, sep,      fileImportPresetFile};
-    EXPECT_EQ(menuItems(MenuIndex::file, false, true), normal);
+    EXPECT_EQ(menuItems(MenuIndex::file, false, true, false), normal);
 
     auto developer = normal;
     developer.insert(developer.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});
-    EXPECT_EQ(menuItems(MenuIndex::file, true, false), developer);
+    EXPECT_EQ(menuItems(MenuIndex::file, true, false, false), developer);
+}
+
+TEST(MenuLayout, WithoutAnApplicationMenuQuitEndsTheFileMenu)
+{
+    for (const bool developerMode : {false, true})
+    {
+        auto withQuit = menuItems(MenuIndex::file, developerMode, false, false);
+        withQuit.insert(withQuit.end(), {sep, fileExit});
+        EXPECT_EQ(menuItems(MenuIndex::file, developerMode, false, true), withQuit);
+    }
 }
 
 TEST(MenuLayout, TheOptionMenuOffersTheDebugWindowOnlyWhenEnabled)
 {
     const std::vector<int> normal{
         optionOpenPresetWindow, sep, optionPreferences, sep, optionAbout, sep, optionInit};
-    EXPECT_EQ(menuItems(MenuIndex::option, true, false), normal);
+    EXPECT_EQ(menuItems(MenuIndex::option, true, false, true), normal);
 
     auto debug = normal;
     debug.insert(debug.end(), {sep, optionOpenDebugWindow});
-    EXPECT_EQ(menuItems(MenuIndex::option, false, true), debug);
+    EXPECT_EQ(menuItems(MenuIndex::option, false, true, true), debug);
 }
 
 TEST(MenuLayout, EditAndDeviceMenus)
 {
-    EXPECT_EQ(menuItems(MenuIndex::edit, false, false),
+    EXPECT_EQ(menuItems(MenuIndex::edit, false, false, true),
               (std::vector<int>{editUndo, editRedo, sep, editCut, editCopy, editPaste, editClear}));
     EXPECT_EQ(
-        menuItems(MenuIndex::midi, false, false),
+        menuItems(MenuIndex::midi, false, false, true),
         (std::vector<int>{midiReceiveLibrary, midiWriteLibrary, sep, midiReceiveProgram, midiWriteProgram}));
     EXPECT_STREQ(menuNameKey(MenuIndex::midi), "MenuCategoryMidi");
 }
 
-TEST(MenuLayout, SomeCommandsAreReachedOnlyFromTheirPanes)
+TEST(MenuLayout, SomeCommandsAreReachedOnlyFromTheirPanesOrTheApplicationMenu)
 {
     std::set<int> inMenus;
     for (int menu = 0; menu < numMenus; ++menu)
-        for (const int item : menuItems(static_cast<MenuIndex>(menu), true, true))
+        for (const int item : menuItems(static_cast<MenuIndex>(menu), true, true, false))
             inMenus.insert(item);
 
     for (const int command :

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 // The file commands from the user's side, with choosers and boxes that answer as scripted:
 // what is asked, what is written or read, and which error box appears.
 namespace
@@ -43,6 +46,11 @@ public:
         ++presetQuestions;
         return presetInformation;
     }
+    bool askOkCancel(const juce::String& title, const juce::String& message) override
+    {
+        questions.add(title + ": " + message);
+        return replaceAnswer;
+    }
     void showMessage(const juce::String& title, const juce::String& message) override
     {
         messages.add(title + ": " + message);
@@ -56,6 +64,8 @@ public:
     std::optional<p40716_data::PresetInformation> presetInformation;
     juce::StringArray choosers;
     juce::StringArray messages;
+    juce::StringArray questions;
+    bool replaceAnswer = false;
     int presetQuestions = 0;
 
 private:
@@ -320,6 +330,160 @@ TEST_F(FileDialogProcessorTest, APresetFileIsWrittenOnlyWhenTheInformationIsConf
     EXPECT_TRUE(processor().makePresetFile());
     EXPECT_TRUE(inFolder("presets.qrvlpreset").existsAsFile());
 }
+
+// The chooser warns only about the name as typed. Forcing the extension, or writing the
+// keyboard map beside a Scala file, can lead to another existing file: that one is replaced
+// only after a question of its own.
+struct ReplaceCase
+{
+    const char* name;
+    std::function<bool(FileDialogProcessor&)> command;
+    const char* typed;
+    std::vector<const char*> existing;
+    bool answer;
+    // The files asked about, in order.
+    std::vector<const char*> askedAbout;
+    // The existing files the command wrote over; none when it stopped.
+    std::vector<const char*> replaced;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReplacingFiles : public FileDialogProcessorTest, public testing::WithParamInterface<ReplaceCase>
+{
+};
+
+constexpr const char* oldContents = "old contents";
+
+TEST_P(ReplacingFiles, AnExistingFileTheChooserDidNotWarnAboutIsReplacedOnlyWhenTheUserAgrees)
+{
+    const auto& c = GetParam();
+    for (const auto* name : c.existing)
+        ASSERT_TRUE(inFolder(name).replaceWithText(oldContents));
+    dialogs.chosenFile = inFolder(c.typed);
+    dialogs.replaceAnswer = c.answer;
+    dialogs.presetInformation = p40716_data::PresetInformation();
+    ui::tuningEditorState.editTarget = 7;
+
+    auto commands = processor();
+    const auto declined = !c.askedAbout.empty() && !c.answer;
+    EXPECT_EQ(c.command(commands), !declined);
+
+    juce::StringArray expectedQuestions;
+    for (const auto* name : c.askedAbout)
+        expectedQuestions.add(localizedText("FileReplaceCheckTitle") + ": " +
+                              localizedText("FileReplaceCheckMessage").replace("%s", name));
+    EXPECT_EQ(dialogs.questions, expectedQuestions);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.joinIntoString("\n");
+    for (const auto* name : c.existing)
+    {
+        const auto replaced =
+            std::find_if(c.replaced.begin(), c.replaced.end(),
+                         [name](const char* r) { return juce::String(r) == name; }) != c.replaced.end();
+        EXPECT_EQ(inFolder(name).loadFileAsString() != oldContents, replaced) << name;
+    }
+}
+
+bool saveAs(FileDialogProcessor& p)
+{
+    return p.saveAs();
+}
+
+bool exportScala(FileDialogProcessor& p)
+{
+    return p.exportScala();
+}
+
+const ReplaceCase replaceCases[] = {
+    {"NoExtensionOntoTheLibraryNo", saveAs, "bank", {"bank.qrvllib"}, false, {"bank.qrvllib"}, {}},
+    {"NoExtensionOntoTheLibraryYes",
+     saveAs,
+     "bank",
+     {"bank.qrvllib"},
+     true,
+     {"bank.qrvllib"},
+     {"bank.qrvllib"}},
+    {"OtherExtensionOntoTheLibraryNo",
+     saveAs,
+     "bank.old",
+     {"bank.qrvllib", "bank.old"},
+     false,
+     {"bank.qrvllib"},
+     {}},
+    {"OtherExtensionOntoTheLibraryYes",
+     saveAs,
+     "bank.old",
+     {"bank.qrvllib", "bank.old"},
+     true,
+     {"bank.qrvllib"},
+     {"bank.qrvllib"}},
+    {"TheWarnedAboutNameIsNotAskedAgain",
+     saveAs,
+     "bank.qrvllib",
+     {"bank.qrvllib"},
+     false,
+     {},
+     {"bank.qrvllib"}},
+    {"NoExistingFileAsksNothing", saveAs, "bank", {}, false, {}, {}},
+    {"TheTypedFileStaysAndIsNotAskedAbout", saveAs, "bank", {"bank"}, false, {}, {}},
+    {"ProgramNo",
+     [](FileDialogProcessor& p) { return p.saveProgram(); },
+     "one",
+     {"one.qrvlprog"},
+     false,
+     {"one.qrvlprog"},
+     {}},
+    {"ScaleYes",
+     [](FileDialogProcessor& p) { return p.saveTuning(); },
+     "scale",
+     {"scale.qrvltuns"},
+     true,
+     {"scale.qrvltuns"},
+     {"scale.qrvltuns"}},
+    {"PresetNo",
+     [](FileDialogProcessor& p) { return p.makePresetFile(); },
+     "mine.txt",
+     {"mine.qrvlpreset"},
+     false,
+     {"mine.qrvlpreset"},
+     {}},
+    {"ScalaTheMapBesideTheWarnedScaleNo",
+     exportScala,
+     "tune.scl",
+     {"tune.scl", "tune.kbm"},
+     false,
+     {"tune.kbm"},
+     {}},
+    {"ScalaTheMapBesideTheWarnedScaleYes",
+     exportScala,
+     "tune.scl",
+     {"tune.scl", "tune.kbm"},
+     true,
+     {"tune.kbm"},
+     {"tune.scl", "tune.kbm"}},
+    {"ScalaBothFilesYes",
+     exportScala,
+     "tune",
+     {"tune.scl", "tune.kbm"},
+     true,
+     {"tune.scl", "tune.kbm"},
+     {"tune.scl", "tune.kbm"}},
+    {"ScalaBothFilesNoStopsAtTheFirst",
+     exportScala,
+     "tune",
+     {"tune.scl", "tune.kbm"},
+     false,
+     {"tune.scl"},
+     {}},
+    {"ScalaOnlyTheMapExistsNo", exportScala, "tune", {"tune.kbm"}, false, {"tune.kbm"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(TypedNamesAndExistingFiles, ReplacingFiles, testing::ValuesIn(replaceCases),
+                         [](const testing::TestParamInfo<ReplaceCase>& testCase)
+                         { return std::string(testCase.param.name); });
 
 struct DropCase
 {

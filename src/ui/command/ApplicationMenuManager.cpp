@@ -68,7 +68,7 @@ juce::PopupMenu ApplicationMenuManager::getMenuForIndex(int topLevelMenuIndex, c
     // Rebuilt each time a menu opens, so the developer and debug items follow their flags.
     const auto& modes = *p40716_application::DebugModeModel::getInstance();
     for (const auto item : menuItems(static_cast<MenuIndex>(topLevelMenuIndex), modes.isDeveloperMode(),
-                                     modes.isDebugWindowEnabled()))
+                                     modes.isDebugWindowEnabled(), quitItemInFileMenu))
     {
         if (item == menuSeparator)
             menu.addSeparator();

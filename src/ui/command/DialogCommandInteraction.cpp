@@ -1,6 +1,8 @@
 #include "ui/command/DialogCommandInteraction.h"
 
+#include "app/text/LocalizedText.h"
 #include "data/p40716/ProgramName.h"
+#include "ui/dialog/AlertDialog.h"
 #include "ui/p40716/debug/DebugWindowCommands.h"
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
@@ -57,6 +59,14 @@ bool DialogCommandInteraction::editPreferences()
 void DialogCommandInteraction::showAbout()
 {
     AboutComponent::showDialog();
+}
+
+bool DialogCommandInteraction::confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles)
+{
+    const auto message = localizedText("UninstallPresetsCheckMessage")
+                             .replace("%d", juce::String(numPresetFiles))
+                             .replace("%s", presetFolder.getFullPathName());
+    return AlertDialog::showOkCancel(localizedText("UninstallPresetsCheckTitle"), message);
 }
 
 void DialogCommandInteraction::quit()

@@ -17,6 +17,7 @@ public:
     void showTuningTemplate() override;
     void showPresetWindow() override;
     void showDebugWindow() override;
+    bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) override;
     void quit() override;
 };
 } // namespace p40716_menu

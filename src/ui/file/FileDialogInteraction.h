@@ -20,6 +20,13 @@ public:
     virtual juce::File chooseFileToOpen(const juce::String& title, const juce::String& pattern) = 0;
     // A file to save to (the user confirmed replacing an existing one), or File() when cancelled.
     virtual juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) = 0;
+    // A question with OK and Cancel buttons; true exactly when OK was pressed. Answered
+    // Cancel unless an implementation shows it.
+    virtual bool askOkCancel(const juce::String& title, const juce::String& message)
+    {
+        juce::ignoreUnused(title, message);
+        return false;
+    }
     // The preset information dialog; the typed information when confirmed with OK.
     virtual std::optional<p40716_data::PresetInformation> askPresetInformation() = 0;
     // A message box with an OK button.

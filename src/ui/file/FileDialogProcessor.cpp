@@ -43,29 +43,47 @@ FileDialogProcessor::FileDialogProcessor(FileDialogInteraction& dialogsToUse, Fi
 {
 }
 
-juce::File FileDialogProcessor::choose(Chooser chooser, const char* titleKey, const char* fileExtension,
-                                       bool insideModalDialog)
+juce::File FileDialogProcessor::chooseToOpen(const char* titleKey, const char* fileExtension,
+                                             bool insideModalDialog)
 {
     const auto title = localizedText(titleKey);
     const auto pattern = juce::String("*") + fileExtension;
-    juce::File chosen;
     if (insideModalDialog)
-    {
-        chosen = chooser == Chooser::open ? dialogs.chooseFileToOpen(title, pattern)
-                                          : dialogs.chooseFileToSave(title, pattern);
-    }
-    else
+        return dialogs.chooseFileToOpen(title, pattern);
+
+    ui::ModalDialogScope scope;
+    if (scope.isDialogAlreadyShowing())
+        return {};
+    return dialogs.chooseFileToOpen(title, pattern);
+}
+
+juce::File FileDialogProcessor::chooseToSave(const char* titleKey, const char* fileExtension,
+                                             const char* companionExtension)
+{
+    juce::File typed;
     {
         ui::ModalDialogScope scope;
         if (scope.isDialogAlreadyShowing())
             return {};
-        chosen = chooser == Chooser::open ? dialogs.chooseFileToOpen(title, pattern)
-                                          : dialogs.chooseFileToSave(title, pattern);
+        typed = dialogs.chooseFileToSave(localizedText(titleKey), juce::String("*") + fileExtension);
     }
+    if (typed == juce::File())
+        return {};
 
-    if (chooser == Chooser::save && chosen != juce::File())
-        return file::FileExtensionChecker(fileExtension).applyTo(chosen);
-    return chosen;
+    const auto target = file::FileExtensionChecker(fileExtension).applyTo(typed);
+    if (!mayReplace(typed, target))
+        return {};
+    if (companionExtension != nullptr && !mayReplace(typed, target.withFileExtension(companionExtension)))
+        return {};
+    return target;
+}
+
+bool FileDialogProcessor::mayReplace(const juce::File& warnedAbout, const juce::File& target)
+{
+    if (target == warnedAbout || !target.exists())
+        return true;
+    const auto message = localizedText("FileReplaceCheckMessage").replace("%s", target.getFileName());
+    return dialogs.askOkCancel(localizedText("FileReplaceCheckTitle"), message);
 }
 
 bool FileDialogProcessor::reportRead(int code)
@@ -95,7 +113,7 @@ bool FileDialogProcessor::openLibrary()
         return false;
     if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
-    const auto chosen = choose(Chooser::open, "FileOpenLibraryTitle", extension::library);
+    const auto chosen = chooseToOpen("FileOpenLibraryTitle", extension::library);
     return chosen != juce::File() && reportRead(access.readLibrary(chosen));
 }
 
@@ -109,7 +127,7 @@ bool FileDialogProcessor::save()
 
 bool FileDialogProcessor::saveAs()
 {
-    const auto chosen = choose(Chooser::save, "FileSaveLibraryTitle", extension::library);
+    const auto chosen = chooseToSave("FileSaveLibraryTitle", extension::library);
     return chosen != juce::File() && reportWrite(access.writeLibrary(chosen));
 }
 
@@ -117,7 +135,7 @@ bool FileDialogProcessor::loadProgram()
 {
     if (!hasSelectedProgram())
         return false;
-    const auto chosen = choose(Chooser::open, "FileLoadProgramTitle", extension::program);
+    const auto chosen = chooseToOpen("FileLoadProgramTitle", extension::program);
     return chosen != juce::File() && reportRead(access.readProgram(chosen, firstSelectedProgram()));
 }
 
@@ -125,7 +143,7 @@ bool FileDialogProcessor::saveProgram()
 {
     if (!hasSelectedProgram())
         return false;
-    const auto chosen = choose(Chooser::save, "FileSaveProgramTitle", extension::program);
+    const auto chosen = chooseToSave("FileSaveProgramTitle", extension::program);
     return chosen != juce::File() && reportWrite(access.writeProgram(chosen, firstSelectedProgram()));
 }
 
@@ -134,10 +152,10 @@ bool FileDialogProcessor::loadTuning()
     const auto& target = ui::tuningEditorState;
     if (scaleTarget())
     {
-        const auto chosen = choose(Chooser::open, "FileLoadTuneScaleTitle", extension::tuneScale);
+        const auto chosen = chooseToOpen("FileLoadTuneScaleTitle", extension::tuneScale);
         return chosen != juce::File() && reportRead(access.readTuneScale(chosen, target.scaleIndex()));
     }
-    const auto chosen = choose(Chooser::open, "FileLoadTuneOctTitle", extension::tuneOct);
+    const auto chosen = chooseToOpen("FileLoadTuneOctTitle", extension::tuneOct);
     return chosen != juce::File() && reportRead(access.readTuneOct(chosen, target.octaveIndex()));
 }
 
@@ -146,31 +164,31 @@ bool FileDialogProcessor::saveTuning()
     const auto& target = ui::tuningEditorState;
     if (scaleTarget())
     {
-        const auto chosen = choose(Chooser::save, "FileSaveTuneScaleTitle", extension::tuneScale);
+        const auto chosen = chooseToSave("FileSaveTuneScaleTitle", extension::tuneScale);
         return chosen != juce::File() && reportWrite(access.writeTuneScale(chosen, target.scaleIndex()));
     }
-    const auto chosen = choose(Chooser::save, "FileSaveTuneOctTitle", extension::tuneOct);
+    const auto chosen = chooseToSave("FileSaveTuneOctTitle", extension::tuneOct);
     return chosen != juce::File() && reportWrite(access.writeTuneOct(chosen, target.octaveIndex()));
 }
 
 bool FileDialogProcessor::importScala()
 {
     const auto* title = scaleTarget() ? "FileImportTuneScaleTitle" : "FileImportTuneOctTitle";
-    const auto chosen = choose(Chooser::open, title, extension::scala, true);
+    const auto chosen = chooseToOpen(title, extension::scala, true);
     return chosen != juce::File() && reportReadOverDialog(access.importScala(chosen));
 }
 
 bool FileDialogProcessor::importMap()
 {
     const auto* title = scaleTarget() ? "FileImportTuneMapScaleTitle" : "FileImportTuneMapOctTitle";
-    const auto chosen = choose(Chooser::open, title, extension::keyboardMap, true);
+    const auto chosen = chooseToOpen(title, extension::keyboardMap, true);
     return chosen != juce::File() && reportReadOverDialog(access.importMap(chosen));
 }
 
 bool FileDialogProcessor::exportScala()
 {
     const auto* title = scaleTarget() ? "FileExportTuneScaleTitle" : "FileExportTuneOctTitle";
-    const auto chosen = choose(Chooser::save, title, extension::scala);
+    const auto chosen = chooseToSave(title, extension::scala, extension::keyboardMap);
     if (chosen == juce::File())
         return false;
 
@@ -182,19 +200,19 @@ bool FileDialogProcessor::exportScala()
 
 bool FileDialogProcessor::importPresetFile()
 {
-    const auto chosen = choose(Chooser::open, "FileImportPresetTitle", extension::preset);
+    const auto chosen = chooseToOpen("FileImportPresetTitle", extension::preset);
     return chosen != juce::File() && reportRead(access.importPresetFile(chosen));
 }
 
 bool FileDialogProcessor::importQuenorEditorFile()
 {
-    const auto chosen = choose(Chooser::open, "FileImportQeTitle", extension::quenorEditor);
+    const auto chosen = chooseToOpen("FileImportQeTitle", extension::quenorEditor);
     return chosen != juce::File() && reportRead(access.importQuenorEditorFile(chosen));
 }
 
 bool FileDialogProcessor::makePresetFile()
 {
-    const auto chosen = choose(Chooser::save, "FileSavePresetTitle", extension::preset);
+    const auto chosen = chooseToSave("FileSavePresetTitle", extension::preset);
     if (chosen == juce::File())
         return false;
 

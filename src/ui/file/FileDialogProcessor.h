@@ -40,16 +40,16 @@ public:
     bool makePresetFile();
 
 private:
-    enum class Chooser
-    {
-        open,
-        save
-    };
-
-    // The chosen file, with the extension forced for saves; File() when cancelled or when
-    // another dialog is showing (unless insideModalDialog).
-    juce::File choose(Chooser chooser, const char* titleKey, const char* extension,
-                      bool insideModalDialog = false);
+    // An existing file, or File() when cancelled or when another dialog is showing (unless
+    // insideModalDialog).
+    juce::File chooseToOpen(const char* titleKey, const char* extension, bool insideModalDialog = false);
+    // The file to write, with the extension forced, or File() when cancelled. The chooser
+    // warned only about the name as typed: a different existing file that forcing the
+    // extension leads to, or the companion file written beside it (companionExtension), is
+    // replaced only when the user agrees.
+    juce::File chooseToSave(const char* titleKey, const char* extension,
+                            const char* companionExtension = nullptr);
+    bool mayReplace(const juce::File& warnedAbout, const juce::File& target);
     bool reportRead(int code);
     // The Scala imports also run from inside the import dialog: their errors show above it.
     bool reportReadOverDialog(int code);

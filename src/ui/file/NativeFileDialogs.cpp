@@ -48,6 +48,11 @@ juce::File NativeFileDialogs::chooseFileToSave(const juce::String& title, const 
     return keepFolderOf(chooser.browseForFileToSave(true) ? chooser.getResult() : juce::File());
 }
 
+bool NativeFileDialogs::askOkCancel(const juce::String& title, const juce::String& message)
+{
+    return AlertDialog::showOkCancel(title, message);
+}
+
 std::optional<p40716_data::PresetInformation> NativeFileDialogs::askPresetInformation()
 {
     p40716_data::PresetInformation information;

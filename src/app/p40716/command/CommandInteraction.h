@@ -29,6 +29,9 @@ public:
     // Brings the preset window to the front, showing it first when it is not shown.
     virtual void showPresetWindow() = 0;
     virtual void showDebugWindow() = 0;
+    // The question before every installed preset is deleted: names the preset folder and how
+    // many preset files it holds; true to go on.
+    virtual bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) = 0;
     // Asks the framework to end the program.
     virtual void quit() = 0;
 
@@ -50,6 +53,7 @@ public:
     void showTuningTemplate() override {}
     void showPresetWindow() override {}
     void showDebugWindow() override {}
+    bool confirmUninstallPresets(const juce::File&, int) override { return false; }
     void quit() override {}
 };
 } // namespace p40716_menu

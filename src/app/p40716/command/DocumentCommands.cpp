@@ -45,9 +45,14 @@ void DocumentCommands::quit()
 
 void DocumentCommands::uninstallPresetsAndQuit()
 {
+    // The user hears what goes before being asked about the document: declining leaves
+    // everything as it was.
+    p40716_file::PresetFileManager presets(presetFolder);
+    if (!interaction.confirmUninstallPresets(presetFolder, presets.getNumPresetFiles()))
+        return;
     if (!mayDiscardEdits())
         return;
-    p40716_file::PresetFileManager(presetFolder).uninstallAll();
+    presets.uninstallAll();
     interaction.quit();
 }
 } // namespace p40716_menu

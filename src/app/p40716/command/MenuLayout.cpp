@@ -4,7 +4,7 @@
 
 namespace p40716_menu
 {
-std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowEnabled)
+std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowEnabled, bool quitInFileMenu)
 {
     constexpr int sep = menuSeparator;
     switch (menu)
@@ -18,6 +18,8 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
                                fileExportTuning, sep,      fileImportPresetFile};
         if (developerMode)
             items.insert(items.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});
+        if (quitInFileMenu)
+            items.insert(items.end(), {sep, fileExit});
         return items;
     }
     case MenuIndex::edit:
