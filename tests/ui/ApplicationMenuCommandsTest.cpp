@@ -3,6 +3,7 @@
 #include "app/FileDiscardInteraction.h"
 #include "app/p40716/command/CommandIds.h"
 #include "app/p40716/command/CommandInteraction.h"
+#include "app/p40716/command/MenuLayout.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogScope.h"
