@@ -8,6 +8,8 @@ build_dir="$1"; shift
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths relative to the clone, so that several build trees share one cache.
 export CCACHE_BASEDIR="$here"
+# Debug info names the build folder; without this, two clones never share a cached object.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -181,10 +181,10 @@ int sendRaw(const juce::File& socketFile, const RawMessage& message)
     const juce::uint8 header[] = {(juce::uint8)(n >> 24), (juce::uint8)(n >> 16), (juce::uint8)(n >> 8),
                                   (juce::uint8)n};
     EXPECT_TRUE(connection.sendAll(header, sizeof(header), 1000));
+    // The instance may refuse on the header alone and close before the body arrives, so the
+    // body's send is allowed to fail.
     if (!message.body.empty())
-    {
-        EXPECT_TRUE(connection.sendAll(message.body.data(), message.body.size(), 1000));
-    }
+        (void)connection.sendAll(message.body.data(), message.body.size(), 1000);
     ::shutdown(connection.getDescriptor(), SHUT_WR);
     juce::uint8 answer = 0;
     return connection.receiveAll(&answer, 1, 5000) ? answer : -1;
