@@ -34,6 +34,8 @@ void ProgramListItemLabel::editorShown(juce::TextEditor* textEditor)
     textEditor->setColour(juce::TextEditor::focusedOutlineColourId, renameFrameColour);
     textEditor->setColour(juce::TextEditor::shadowColourId, juce::Colours::transparentBlack);
     textEditor->applyColourToAllText(juce::Colours::white);
+    // The listeners learn about the editor too (the list limits what it takes).
+    juce::Label::editorShown(textEditor);
 }
 
 void ProgramListItemLabel::editorAboutToBeHidden(juce::TextEditor*)

@@ -4,6 +4,7 @@
 #include "app/p40716/command/SelectedPrograms.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
+#include "data/p40716/ProgramNameText.h"
 
 namespace p40716_menu
 {
@@ -38,7 +39,8 @@ void ProgramEditCommands::rename()
     if (ui::SelectedProgramStatus::getInstance()->getSelectedCount() == 0)
         return;
     if (const auto name = interaction.askProgramName())
-        changeFirstSelected([&](p40716_data::ProgramData& program) { program.setName(*name); });
+        changeFirstSelected([&](p40716_data::ProgramData& program)
+                            { program.setName(p40716_data::storableProgramName(*name)); });
 }
 
 void ProgramEditCommands::editProgramTuning()

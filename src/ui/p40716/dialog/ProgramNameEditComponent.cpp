@@ -20,6 +20,8 @@ ProgramNameEditComponent::ProgramNameEditComponent(const juce::String& currentNa
     editor.setScrollbarsShown(true);
     editor.setCaretVisible(true);
     editor.setPopupMenuEnabled(true);
+    // Typing and pasting take only what the device can show, as in the list.
+    editor.setInputFilter(&nameFilter, false);
     // A text editor colours text as it is inserted, so it takes the dialog's look first.
     addChild(editor);
     editor.setText(currentName, false);

@@ -2,6 +2,7 @@
 
 #include "data/p40716/ProgramName.h"
 #include "ui/dialog/DialogContentComponent.h"
+#include "ui/p40716/ProgramNameInputFilter.h"
 
 // The rename dialog: one line for the new name of the first selected program. "OK" keeps the
 // typed text as the result and ends with 1, "Cancel" ends with 0.
@@ -30,5 +31,7 @@ private:
     p40716_data::ProgramName programName;
     juce::TextButton cancelButton{"new button"};
     juce::TextButton okButton{"new button"};
+    // Declared before the editor, which keeps a pointer to it.
+    p40716_ui::ProgramNameInputFilter nameFilter;
     juce::TextEditor editor{"new text editor"};
 };

@@ -3,9 +3,10 @@
 #include "app/p40716/EditTransactions.h"
 #include "app/text/LocalizedText.h"
 #include "data/p40716/LibraryData.h"
+#include "data/p40716/ProgramNameText.h"
 #include "data/p40716/ProgramParameters.h"
 #include "ui/FontLibrary.h"
-#include "ui/p40716/programlist/ProgramNameFilter.h"
+#include "ui/p40716/ProgramNameInputFilter.h"
 #include "ui/programlist/ProgramListItemColours.h"
 
 namespace p40716_ui
@@ -165,13 +166,19 @@ void ProgramListView::labelTextChanged(juce::Label* label)
     if (typed == currentName)
         return;
 
-    const auto cleaned = filterProgramName(typed);
+    const auto cleaned = p40716_data::filterProgramName(typed);
     if (!cleaned)
     {
         itemLabel->setText(currentName, juce::dontSendNotification);
         return;
     }
     p40716_application::renameProgram(programIndex, *cleaned);
+}
+
+void ProgramListView::editorShown(juce::Label* label, juce::TextEditor& editor)
+{
+    if (dynamic_cast<ProgramListItemLabel*>(label) != nullptr)
+        editor.setInputFilter(new ProgramNameInputFilter(), true);
 }
 
 void ProgramListView::comboBoxChanged(juce::ComboBox* comboBox)

@@ -44,6 +44,8 @@ public:
                                              juce::Component* existing) override;
 
     void labelTextChanged(juce::Label* label) override;
+    // A name cell's editor takes only what the device can show.
+    void editorShown(juce::Label* label, juce::TextEditor& editor) override;
     void comboBoxChanged(juce::ComboBox* comboBox) override;
 
     void itemMouseDown(juce::Component& item, const juce::MouseEvent& event) override;
