@@ -78,13 +78,16 @@ TEST(AlertDialogComponent, GrowsWithTheMessageAndKeepsTheButtons25PixelsBelowIt)
 {
     AlertDialogComponent oneLine(0, "One line.");
     AlertDialogComponent threeLines(0, "First line.\nSecond line.\nThird line.");
+    AlertDialogComponent sixLines(1, "1\n2\n3\n4\n5\n6");
 
     EXPECT_GT(threeLines.getHeight(), oneLine.getHeight());
-    for (auto* dialog : {&oneLine, &threeLines})
+    for (auto* dialog : {&oneLine, &threeLines, &sixLines})
     {
         const auto textHeight = dialog->getMessageEditor().getTextHeight();
         EXPECT_EQ(dialog->getHeight(), 16 + textHeight + 24 + 41);
         EXPECT_EQ(dialog->getFirstButton().getY(), 16 + textHeight + 25);
+        // No line of the message is cut off at the bottom.
+        EXPECT_GE(dialog->getMessageEditor().getHeight(), textHeight);
     }
 }
 

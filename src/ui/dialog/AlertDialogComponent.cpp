@@ -64,7 +64,9 @@ AlertDialogComponent::~AlertDialogComponent()
 
 void AlertDialogComponent::resized()
 {
-    messageEditor.setBounds(margin, margin, messageRight - margin, messageHeightShown);
+    // A short message keeps the usual height; a longer one gets all of its lines.
+    messageEditor.setBounds(margin, margin, messageRight - margin,
+                            juce::jmax(messageHeightShown, messageHeight));
 
     const auto buttonTop = margin + messageHeight + 25;
     const auto atRight = messageRight - buttonWidth;
