@@ -32,6 +32,7 @@
 #include "midi/p40716/SysExFormat.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/QueuedWindowEvents.h"
 #include "ui/command/ApplicationMenuManager.h"
 #include "ui/command/DialogCommandInteraction.h"
 #include "ui/command/MenuWindowCommands.h"
@@ -148,6 +149,7 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
 
     // Creating the window opens the ports, or starts the device search in automatic mode.
     p40716_ui::MainWindowManager::getInstance()->createMainWindow();
+    ui::startDeliveringQueuedWindowEvents();
     if (auto* content = dynamic_cast<MainComponent*>(mainWindow()->getContentComponent()))
         content->setDroppedFileOpener(std::make_unique<p40716_application::FileDropProcessor>());
 
@@ -229,6 +231,7 @@ void quarvelLibrarianApplication::shutdown()
     if (commandInteraction == nullptr)
         return; // handed over: nothing was set up
 
+    ui::stopDeliveringQueuedWindowEvents();
     p40716_ui::MainWindowManager::getInstance()->deleteMainWindow();
     // The framework deletes this object before the singletons: nothing may keep using the
     // seams it owns.
