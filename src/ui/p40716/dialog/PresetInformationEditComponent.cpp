@@ -41,7 +41,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         addChild(*label);
     }
 
-    cancelButton.setButtonText("Cancel");
+    // The framework's translation set carries the Japanese word.
+    cancelButton.setButtonText(juce::translate("Cancel"));
     okButton.setButtonText("OK");
     for (auto* button : {&cancelButton, &okButton})
     {

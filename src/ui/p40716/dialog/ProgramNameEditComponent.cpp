@@ -7,7 +7,8 @@
 
 ProgramNameEditComponent::ProgramNameEditComponent(const juce::String& currentName)
 {
-    cancelButton.setButtonText("Cancel");
+    // The framework's translation set carries the Japanese word.
+    cancelButton.setButtonText(juce::translate("Cancel"));
     okButton.setButtonText("OK");
     for (auto* button : {&cancelButton, &okButton})
     {

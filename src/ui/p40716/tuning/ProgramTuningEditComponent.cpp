@@ -19,7 +19,8 @@ ProgramTuningEditComponent::ProgramTuningEditComponent()
     }
 
     okButton.setButtonText("OK");
-    cancelButton.setButtonText("Cancel");
+    // The framework's translation set carries the Japanese word.
+    cancelButton.setButtonText(juce::translate("Cancel"));
     for (auto* button : {&okButton, &cancelButton})
     {
         addChild(*button);
