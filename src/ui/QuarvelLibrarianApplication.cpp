@@ -23,12 +23,14 @@
 #include "app/p40716/text/FrameworkTranslations.h"
 #include "app/preferences/PreferencesDataChangeBroadcaster.h"
 #include "app/text/CVTRResource.h"
+#include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogState.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "data/p40716/DataCenter.h"
 #include "file/p40716/PresetFileManager.h"
 #include "midi/discovery/MidiDeviceManager.h"
+#include "midi/engine/TextLookup.h"
 #include "midi/p40716/SysExFormat.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
@@ -160,6 +162,7 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
 void quarvelLibrarianApplication::createSingletons()
 {
     CVTRResource::getInstance();
+    midi::installTextLookup(&localizedText);
     midi::MidiDeviceManager::getInstance();
     auto& preferences = *p40716_preferences::PreferencesData::getInstance();
     application::PreferencesDataChangeBroadcaster::getInstance();

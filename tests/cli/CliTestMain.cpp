@@ -1,3 +1,5 @@
+#include "app/text/LocalizedText.h"
+#include "midi/engine/TextLookup.h"
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     juce::ScopedJuceInitialiser_GUI juce;
+    midi::installTextLookup(&localizedText);
     return RUN_ALL_TESTS();
 }

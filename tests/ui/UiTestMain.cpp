@@ -1,4 +1,6 @@
 #include "WindowManagerAtoms.h"
+#include "app/text/LocalizedText.h"
+#include "midi/engine/TextLookup.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,5 +12,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     testsupport::createWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI juce;
+    midi::installTextLookup(&localizedText);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #include "midi/engine/MidiCommunicationError.h"
 
-#include "app/text/LocalizedText.h"
+#include "midi/engine/TextLookup.h"
 
 namespace midi
 {
@@ -40,7 +40,7 @@ const juce::StringArray& detailKeys()
 
 juce::String textOf(const juce::String& key)
 {
-    return key.isEmpty() ? juce::String() : localizedText(key);
+    return key.isEmpty() ? juce::String() : midi::lookUpText(key);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "midi/p40716/process/DeviceExchangeProcess.h"
 
-#include "app/text/LocalizedText.h"
+#include "midi/engine/TextLookup.h"
 #include "midi/p40716/process/DeviceInquiry.h"
 
 namespace p40716_midi
@@ -13,7 +13,7 @@ DeviceExchangeProcess::DeviceExchangeProcess(midi::MidiDeviceManager& manager, c
 
 juce::String DeviceExchangeProcess::getTitle()
 {
-    return localizedText(titleKey);
+    return midi::lookUpText(titleKey);
 }
 
 midi::MidiCommunicationError DeviceExchangeProcess::execute()
@@ -21,7 +21,7 @@ midi::MidiCommunicationError DeviceExchangeProcess::execute()
     if (publishesTexts())
     {
         setProgress(0.0f);
-        setMessage(localizedText(statusKey));
+        setMessage(midi::lookUpText(statusKey));
         setDetail({});
     }
 

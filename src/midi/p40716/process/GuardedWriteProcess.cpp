@@ -1,7 +1,7 @@
 #include "midi/p40716/process/GuardedWriteProcess.h"
 
-#include "app/text/LocalizedText.h"
 #include "data/p40716/LibraryComparison.h"
+#include "midi/engine/TextLookup.h"
 #include "midi/p40716/process/LibraryTransfer.h"
 #include "midi/p40716/process/WriteBackupKeeper.h"
 
@@ -92,7 +92,7 @@ juce::String memoryItemText(DeviceMemoryItems::Kind kind, int index)
     const char* key = kind == DeviceMemoryItems::Kind::scale    ? "MemoryItemUserScale"
                       : kind == DeviceMemoryItems::Kind::octave ? "MemoryItemUserOctave"
                                                                 : "MemoryItemProgram";
-    return localizedText(key) + " " + juce::String(index + 1);
+    return midi::lookUpText(key) + " " + juce::String(index + 1);
 }
 
 GuardedWriteProcess::GuardedWriteProcess(midi::MidiDeviceManager& manager, DeviceMemoryItems itemsToWrite,
@@ -114,7 +114,7 @@ midi::MidiCommunicationError GuardedWriteProcess::executeSteps(int channel)
 
 midi::MidiCommunicationError GuardedWriteProcess::receiveBackup(int channel)
 {
-    setMessage(localizedText("CommunicationProcessBackup"));
+    setMessage(midi::lookUpText("CommunicationProcessBackup"));
     LibraryData overwritten;
     LibraryTransfer transfer(*this, deviceManager, channel, overwritten);
     const auto code = transferItems(transfer, items, Direction::receive);
@@ -137,14 +137,14 @@ midi::MidiCommunicationError GuardedWriteProcess::receiveBackup(int channel)
 
 midi::MidiCommunicationError GuardedWriteProcess::write(int channel)
 {
-    setMessage(localizedText(statusKeyOf(items.kind)));
+    setMessage(midi::lookUpText(statusKeyOf(items.kind)));
     LibraryTransfer transfer(*this, deviceManager, channel, written);
     return transferItems(transfer, items, Direction::write);
 }
 
 midi::MidiCommunicationError GuardedWriteProcess::verify(int channel)
 {
-    setMessage(localizedText("CommunicationProcessVerify"));
+    setMessage(midi::lookUpText("CommunicationProcessVerify"));
     LibraryData readBack;
     LibraryTransfer transfer(*this, deviceManager, channel, readBack);
     const auto code = transferItems(transfer, items, Direction::receive);
