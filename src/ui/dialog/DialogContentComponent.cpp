@@ -17,6 +17,33 @@ void DialogContentComponent::paint(juce::Graphics& g)
     g.fillAll(juce::Colour(ui::palette::page));
 }
 
+void DialogContentComponent::focusWhenShown(juce::TextEditor& field)
+{
+    fieldToFocus = &field;
+}
+
+void DialogContentComponent::parentHierarchyChanged()
+{
+    if (fieldToFocus == nullptr || getParentComponent() == nullptr)
+        return;
+    // A window that wants the focus takes it back to itself whenever the window system gives
+    // it the focus (the window manager does so after the window appears); without wanting it,
+    // it hands the focus to the field inside.
+    if (auto* window = findParentComponentOfClass<juce::DialogWindow>())
+        window->setWantsKeyboardFocus(false);
+    // The window enters its modal state after this; the field takes the focus once the
+    // messages queued until then have run.
+    juce::Component::SafePointer<juce::TextEditor> field(fieldToFocus);
+    juce::MessageManager::callAsync(
+        [field]
+        {
+            if (field == nullptr || !field->isShowing())
+                return;
+            field->grabKeyboardFocus();
+            field->selectAll();
+        });
+}
+
 void DialogContentComponent::endDialog(int result)
 {
     if (auto* window = findParentComponentOfClass<juce::DialogWindow>())

@@ -14,6 +14,7 @@ public:
     ~DialogContentComponent() override;
 
     void paint(juce::Graphics& g) override;
+    void parentHierarchyChanged() override;
 
 protected:
     // Asks the nearest dialog window above to leave its modal state with the result; without
@@ -28,7 +29,12 @@ protected:
     // a text editor colours text as it is inserted, so its text is set after this.
     void addChild(juce::Component& child);
 
+    // The field that takes the keyboard focus, its text selected, once the dialog shows: the
+    // dialog window keeps the focus to itself, so typing went nowhere until the user clicked.
+    void focusWhenShown(juce::TextEditor& field);
+
 private:
+    juce::TextEditor* fieldToFocus = nullptr;
     juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
 
     JUCE_DECLARE_NON_COPYABLE(DialogContentComponent)

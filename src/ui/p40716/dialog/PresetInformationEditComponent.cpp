@@ -25,6 +25,7 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         editor->setPopupMenuEnabled(true);
         addChild(*editor);
     }
+    focusWhenShown(dataIdEditor);
 
     setUpNumberBox(versionBox, 1000.0);
     setUpNumberBox(programCountBox, 100.0);

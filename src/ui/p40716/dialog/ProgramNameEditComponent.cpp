@@ -26,6 +26,9 @@ ProgramNameEditComponent::ProgramNameEditComponent(const juce::String& currentNa
     // A text editor colours text as it is inserted, so it takes the dialog's look first.
     addChild(editor);
     editor.setText(currentName, false);
+    // Return confirms the name, as OK does.
+    editor.onReturnKey = [this] { buttonClicked(&okButton); };
+    focusWhenShown(editor);
 
     setSize(206, 100);
 }
