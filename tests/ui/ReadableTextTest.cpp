@@ -23,6 +23,7 @@
 #include "ui/p40716/tuning/ProgramTuningEditComponent.h"
 #include "ui/p40716/tuning/TuningImportComponent.h"
 #include "ui/p40716/tuning/TuningTemplateComponent.h"
+#include "ui/p40716/tuningeditor/TuningEditComponent.h"
 #include "ui/programlist/ProgramListComponent.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ enum class Window
     programListPage,
     microtuningPage,
     renameEditorOpen,
+    centBoxBeingTyped, // the last row of the table
 };
 
 const char* nameOf(Window window)
@@ -97,6 +99,8 @@ const char* nameOf(Window window)
         return "MainWindowMicrotuning";
     case Window::renameEditorOpen:
         return "MainWindowRenameEditor";
+    case Window::centBoxBeingTyped:
+        return "MainWindowCentBoxTyping";
     }
     return "?";
 }
@@ -223,7 +227,7 @@ juce::Component& ReadableText::showMainWindow(Window which)
     preferences().setInt(keys::programListHeight, rowHeight);
     window = std::make_unique<MainAppWindow>(preferences());
     auto& content = *dynamic_cast<MainComponent*>(window->getContentComponent());
-    if (which == Window::microtuningPage)
+    if (which == Window::microtuningPage || which == Window::centBoxBeingTyped)
         content.getTabs().setCurrentTabIndex(1);
     testsupport::pumpMessages();
 
@@ -233,6 +237,21 @@ juce::Component& ReadableText::showMainWindow(Window which)
         auto* nameLabel = findChild<juce::Label>(*table.getComponentForRowNumber(2));
         if (nameLabel != nullptr)
             nameLabel->showEditor();
+    }
+    if (which == Window::centBoxBeingTyped)
+    {
+        // E's cents on a white key and C#'s on a black one, each with its editor open.
+        for (const int key : {4, 1})
+        {
+            auto& box = findChild<TuningEditComponent>(content)->getCentBox(key);
+            if (auto* label = findChild<juce::Label>(box))
+            {
+                label->showEditor();
+                if (auto* editor = label->getCurrentTextEditor())
+                    editor->setText("12", false);
+            }
+        }
+        testsupport::pumpMessages();
     }
     return *window;
 }
@@ -281,6 +300,7 @@ juce::Component& ReadableText::show(Window which)
     case Window::programListPage:
     case Window::microtuningPage:
     case Window::renameEditorOpen:
+    case Window::centBoxBeingTyped:
         return showMainWindow(which);
     }
     return keep(std::make_unique<juce::Component>());
@@ -303,7 +323,7 @@ std::vector<ReadableCase> everyWindowInEveryLanguage()
 {
     std::vector<ReadableCase> cases;
     for (auto language : {UiLanguage::english, UiLanguage::japanese})
-        for (int window = 0; window <= static_cast<int>(Window::renameEditorOpen); ++window)
+        for (int window = 0; window <= static_cast<int>(Window::centBoxBeingTyped); ++window)
             cases.push_back({static_cast<Window>(window), language});
     return cases;
 }
