@@ -1,5 +1,6 @@
 #include "file/MemoryBasedZipUncompressor.h"
 
+#include "file/EntryInflater.h"
 #include "file/Utf8Text.h"
 
 namespace file
@@ -114,7 +115,7 @@ void MemoryBasedZipUncompressor::parseDirectory()
     }
 }
 
-juce::MemoryBlock MemoryBasedZipUncompressor::storedBytes(const EntryRecord& entry) const
+MemoryBasedZipUncompressor::StoredData MemoryBasedZipUncompressor::storedData(const EntryRecord& entry) const
 {
     const auto* bytes = static_cast<const juce::uint8*>(archive.getData());
     const size_t size = archive.getSize();
@@ -135,8 +136,9 @@ std::unique_ptr<juce::InputStream> MemoryBasedZipUncompressor::createStreamForEn
         return nullptr;
 
     const auto& entry = entries[(size_t)index];
+    const auto stored = storedData(entry);
     std::unique_ptr<juce::InputStream> stream =
-        std::make_unique<juce::MemoryInputStream>(storedBytes(entry), true);
+        std::make_unique<juce::MemoryInputStream>(stored.bytes, stored.size, true);
     if (entry.method != methodStored)
     {
         stream = std::make_unique<juce::GZIPDecompressorInputStream>(
@@ -144,6 +146,21 @@ std::unique_ptr<juce::InputStream> MemoryBasedZipUncompressor::createStreamForEn
         stream = std::make_unique<juce::BufferedInputStream>(stream.release(), 32768, true);
     }
     return stream;
+}
+
+juce::MemoryBlock MemoryBasedZipUncompressor::readEntry(int index, size_t limit,
+                                                        EntryInflater& inflater) const
+{
+    const auto& entry = entries[(size_t)index];
+    const auto stored = storedData(entry);
+    if (entry.method == methodStored)
+        return {stored.bytes, juce::jmin(stored.size, limit + 1)};
+
+    juce::MemoryBlock data;
+    if (inflater.inflate(stored.bytes, stored.size, limit, data))
+        return data;
+    // Corrupt or oversized data: its partial contents are what the entry's stream gives.
+    return readBounded(*createStreamForEntry(index), limit);
 }
 
 juce::String MemoryBasedZipUncompressor::checkSupported(const EntryRecord& entry) const
@@ -162,6 +179,7 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
     if (tooManyEntries)
         return "Too many entries";
 
+    EntryInflater inflater;
     size_t total = 0;
     for (int i = 0; i < getNumEntries(); ++i)
     {
@@ -169,12 +187,8 @@ juce::String MemoryBasedZipUncompressor::uncompressAll()
         if (auto reason = checkSupported(entry); reason.isNotEmpty())
             return reason;
 
-        auto stream = createStreamForEntry(i);
-        if (stream == nullptr)
-            return "Failed to open the zip file for reading";
-
         const auto limit = juce::jmin(maxEntryBytes, maxTotalBytes - total);
-        auto data = readBounded(*stream, limit);
+        auto data = readEntry(i, limit, inflater);
         if (data.getSize() > limit)
             return "Entry is too large: " + entry.name;
 

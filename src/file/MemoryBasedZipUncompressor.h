@@ -8,6 +8,8 @@
 
 namespace file
 {
+class EntryInflater;
+
 // Opens a ZIP archive held completely in memory and inflates every entry. Construction
 // never fails: an unreadable file or one without a valid directory has zero entries.
 // Everything it reads is bounded, so a hostile archive fails instead of exhausting memory.
@@ -46,8 +48,16 @@ private:
     };
 
     void parseDirectory();
+    // The entry's data, at most limit + 1 bytes, as the entry's stream delivers it.
+    juce::MemoryBlock readEntry(int index, size_t limit, EntryInflater& inflater) const;
     juce::String checkSupported(const EntryRecord& entry) const;
-    juce::MemoryBlock storedBytes(const EntryRecord& entry) const;
+    // The entry's data as it lies in the archive; empty when its local header is damaged.
+    struct StoredData
+    {
+        const juce::uint8* bytes = nullptr;
+        size_t size = 0;
+    };
+    StoredData storedData(const EntryRecord& entry) const;
 
     juce::MemoryBlock archive;
     std::vector<EntryRecord> entries;

@@ -153,6 +153,152 @@ TEST_P(ZipEntryBytes, EqualAFreshFrameworkCompressorPerEntry)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZipEntryBytes, testing::Values(0, 1, 448, 2047, 2048, 2049, 40000, 140000));
 
+namespace
+{
+// How an entry's deflated bytes are spoilt inside the archive before it is read.
+enum class Damage
+{
+    none,
+    truncatedToHalf,   // the directory announces half the compressed size
+    invalidFirstBlock, // the first block has the reserved block type
+    overwrittenMiddle, // 16 bytes in the middle of the compressed data set to 0xFF
+    errorAfterTheData  // the data in stored blocks, then a block of the reserved type
+};
+
+struct EntryReadingCase
+{
+    const char* name;
+    size_t size;
+    int level;
+    Damage damage;
+};
+
+void PrintTo(const EntryReadingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+void write32(juce::MemoryBlock& block, size_t offset, juce::uint32 value)
+{
+    write16(block, offset, (juce::uint16)(value & 0xFFFF));
+    write16(block, offset + 2, (juce::uint16)(value >> 16));
+}
+
+// Raw deflate data that inflates to the given bytes (in stored blocks) and then fails: its last
+// block has the reserved block type.
+juce::MemoryBlock storedBlocksThenAnInvalidOne(const juce::MemoryBlock& data)
+{
+    juce::MemoryOutputStream out;
+    for (size_t done = 0; done < data.getSize(); done += 65535)
+    {
+        const auto length = (juce::uint16)juce::jmin<size_t>(65535, data.getSize() - done);
+        out.writeByte(0); // not the last block, stored
+        out.writeShort((short)length);
+        out.writeShort((short)~length);
+        out.write(data.begin() + done, length);
+    }
+    out.writeByte(0x07); // the last block, block type 3
+    return out.getMemoryBlock();
+}
+
+// An archive of one entry "e" holding the data, damaged as asked.
+juce::MemoryBlock damagedArchive(const juce::MemoryBlock& data, int level, Damage damage)
+{
+    const bool handMade = damage == Damage::errorAfterTheData;
+    file::MemoryBasedZipBuilder builder;
+    builder.addEntry("e", handMade ? storedBlocksThenAnInvalidOne(data) : data, handMade ? 0 : level);
+    auto zip = archiveOf(builder);
+    const auto compressedSize = read32(zip, 18);
+    const size_t start = 30 + read16(zip, 26);
+    const auto directoryStart = read32(zip, zip.getSize() - 22 + 16);
+    switch (damage)
+    {
+    case Damage::none:
+        break;
+    case Damage::truncatedToHalf:
+        write32(zip, directoryStart + 20, compressedSize / 2);
+        break;
+    case Damage::invalidFirstBlock:
+        zip[start] = (char)0x07; // final block, block type 3
+        break;
+    case Damage::errorAfterTheData:
+        write16(zip, directoryStart + 10, 8); // deflated
+        break;
+    case Damage::overwrittenMiddle:
+        for (size_t i = 0; i < 16 && compressedSize / 2 + i < compressedSize; ++i)
+            zip[start + compressedSize / 2 + i] = (char)0xFF;
+        break;
+    }
+    return zip;
+}
+
+// What reading the entry's stream to its end gives, in the 4096-byte requests the reader made
+// before it inflated entries itself.
+juce::MemoryBlock readThroughTheStream(const file::MemoryBasedZipUncompressor& archive)
+{
+    auto stream = archive.createStreamForEntry(0);
+    juce::MemoryOutputStream data;
+    char chunk[4096];
+    for (int got; (got = stream->read(chunk, (int)sizeof(chunk))) > 0;)
+        data.write(chunk, (size_t)got);
+    return data.getMemoryBlock();
+}
+
+std::vector<EntryReadingCase> entryReadingCases()
+{
+    return {
+        {"empty", 0, 5, Damage::none},
+        {"one_byte", 1, 5, Damage::none},
+        {"record", 448, 5, Damage::none},
+        {"record_stored", 448, 0, Damage::none},
+        {"record_level_9", 448, 9, Damage::none},
+        {"block_of_4096", 4096, 5, Damage::none},
+        {"one_beyond_4096", 4097, 1, Damage::none},
+        {"buffer_of_32768", 32768, 5, Damage::none},
+        {"beyond_the_buffer", 40000, 5, Damage::none},
+        {"several_buffers", 140000, 5, Damage::none},
+        {"record_truncated", 448, 5, Damage::truncatedToHalf},
+        {"large_truncated", 140000, 5, Damage::truncatedToHalf},
+        {"stored_truncated", 448, 0, Damage::truncatedToHalf},
+        {"record_invalid_block", 448, 5, Damage::invalidFirstBlock},
+        {"large_invalid_block", 140000, 5, Damage::invalidFirstBlock},
+        {"record_overwritten", 448, 5, Damage::overwrittenMiddle},
+        {"beyond_the_buffer_overwritten", 40000, 5, Damage::overwrittenMiddle},
+        {"several_buffers_overwritten", 140000, 5, Damage::overwrittenMiddle},
+        {"record_then_an_error", 448, 5, Damage::errorAfterTheData},
+        {"buffer_then_an_error", 32768, 5, Damage::errorAfterTheData},
+        {"beyond_the_buffer_then_an_error", 40000, 5, Damage::errorAfterTheData},
+        {"several_buffers_then_an_error", 140000, 5, Damage::errorAfterTheData},
+    };
+}
+
+class ZipEntryReading : public testing::TestWithParam<EntryReadingCase>
+{
+};
+} // namespace
+
+// Reading every entry at once gives, for sound and damaged data alike, exactly what the entry's
+// own stream (the framework's decompressor behind a 32 KB buffered stream) delivers.
+TEST_P(ZipEntryReading, GivesWhatTheEntrysStreamGives)
+{
+    const auto original = mixedBytes(GetParam().size);
+    file::MemoryBasedZipUncompressor archive(damagedArchive(original, GetParam().level, GetParam().damage));
+    ASSERT_EQ(archive.getNumEntries(), 1);
+    const auto expected = readThroughTheStream(archive);
+    if (GetParam().damage != Damage::none)
+    {
+        ASSERT_NE(expected, original) << "the damage changes what is read";
+    }
+
+    ASSERT_EQ(archive.uncompressAll(), juce::String());
+    ASSERT_TRUE(archive.hasEntry("e"));
+    EXPECT_EQ(archive.getEntryData("e").getSize(), expected.getSize());
+    EXPECT_EQ(archive.getEntryData("e"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundAndDamaged, ZipEntryReading, testing::ValuesIn(entryReadingCases()),
+                         [](const testing::TestParamInfo<EntryReadingCase>& row) { return row.param.name; });
+
 TEST(ZipBuilder, WritesTheDocumentedHeaders)
 {
     const auto data = patternOf(448);
