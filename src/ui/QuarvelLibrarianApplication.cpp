@@ -137,26 +137,38 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
                                                *application::PreferencesDataChangeBroadcaster::getInstance())
         .applyListFonts();
 
-    p40716_file::PresetFileManager presetFiles(
-        preferences.getPreferencesFolder().getChildFile(p40716_file::PresetFileManager::folderName));
-    if (presetFiles.getNumPresetFiles() == 0)
-        presetFiles.installFactoryPresets();
-
     p40716_application::installFrameworkTranslations(language.getLanguage());
 
     application::ApplicationUndoManager::getInstance();
     p40716_data::DataCenter::getInstance()->library().initializeAll();
-    // A preset file that cannot be read is not reported at start.
-    p40716_application::FileAccessProcessor().loadPresetLibraries();
 
-    // Creating the window opens the ports, or starts the device search in automatic mode.
-    p40716_ui::MainWindowManager::getInstance()->createMainWindow();
+    p40716_ui::MainWindowManager::getInstance()->showMainWindow();
     ui::startDeliveringQueuedWindowEvents();
     if (auto* content = dynamic_cast<MainComponent*>(mainWindow()->getContentComponent()))
         content->setDroppedFileOpener(std::make_unique<p40716_application::FileDropProcessor>());
 
+    // The presets are installed and read while the window already shows: nothing in it shows
+    // them, and they are in place before the command line can import one and before the start
+    // step can show the preset window. They come before the ports: in automatic mode opening
+    // them starts the device search, which the start step below must find still running.
+    installAndLoadPresets(preferences.getPreferencesFolder());
+
+    // Opens the ports, or starts the device search in automatic mode.
+    deviceManager.openPorts();
+
     processCommandLine(commandLine);
     startupProcess.start();
+}
+
+void quarvelLibrarianApplication::installAndLoadPresets(const juce::File& preferencesFolder)
+{
+    p40716_file::PresetFileManager presetFiles(
+        preferencesFolder.getChildFile(p40716_file::PresetFileManager::folderName));
+    if (presetFiles.getNumPresetFiles() == 0)
+        presetFiles.installFactoryPresets();
+
+    // A preset file that cannot be read is not reported at start.
+    p40716_application::FileAccessProcessor().loadPresetLibraries();
 }
 
 void quarvelLibrarianApplication::createSingletons()

@@ -53,6 +53,7 @@ private:
     // True when another instance took the command line and this one must end.
     bool handOverToRunningInstance(const juce::String& commandLine);
     void createSingletons();
+    void installAndLoadPresets(const juce::File& preferencesFolder);
     void installUserInterfaceSeams();
     void processCommandLine(const juce::String& commandLine);
 

@@ -5,6 +5,7 @@
 #include "support/MessagePump.h"
 #include "support/ScopedTemporaryFolder.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
+#include "ui/p40716/mainwindow/RightPaneComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,20 @@ TEST_F(MainContent, PassesEveryCommandOn)
     content.getAllCommands(commands);
     EXPECT_TRUE(commands.isEmpty());
     EXPECT_FALSE(content.perform(juce::ApplicationCommandTarget::InvocationInfo(26)));
+}
+
+// The MICROTUNING page is not shown at start: its background (2160 x 458) is decoded when the
+// page is first drawn, not when the window is made.
+TEST_F(MainContent, TheMicrotuningBackgroundIsDecodedWhenThePageIsFirstDrawn)
+{
+    auto* page = dynamic_cast<RightPaneComponent*>(content.getTabs().getTabContentComponent(1));
+    ASSERT_NE(page, nullptr);
+    content.setSize(790, 560);
+    content.createComponentSnapshot(content.getLocalBounds());
+    EXPECT_FALSE(page->getBackground().isDecoded());
+
+    content.getTabs().setCurrentTabIndex(1);
+    content.createComponentSnapshot(content.getLocalBounds());
+    ASSERT_TRUE(page->getBackground().isDecoded());
+    EXPECT_EQ(page->getBackground().get().getWidth(), 2160);
 }

@@ -38,4 +38,26 @@ public:
     static juce::String bigKeyboardLitFileName(int key);
     static juce::String miniKeyboardLitFileName(int key);
 };
+
+// One embedded picture, decoded when it is first drawn: the pictures of a page that is not shown
+// yet (the MICROTUNING page's backgrounds and keyboard, about 7.5 MB decoded) then cost nothing
+// before the window first shows.
+class EmbeddedPicture
+{
+public:
+    explicit EmbeddedPicture(EmbeddedImage pictureRole) : role(pictureRole) {}
+
+    const juce::Image& get() const
+    {
+        if (!image.isValid())
+            image = ImageResources::get(role);
+        return image;
+    }
+
+    bool isDecoded() const { return image.isValid(); }
+
+private:
+    const EmbeddedImage role;
+    mutable juce::Image image;
+};
 } // namespace p40716_ui

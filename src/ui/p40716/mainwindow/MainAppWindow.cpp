@@ -32,12 +32,15 @@ juce::Array<juce::Rectangle<int>> visibleScreenAreas()
 
 MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToUse)
     : juce::DocumentWindow(applicationName(), juce::Colour(backgroundColour),
-                           juce::DocumentWindow::allButtons, true),
+                           juce::DocumentWindow::allButtons, false),
       preferences(preferencesToUse), lookAndFeel(std::make_unique<p40716_ui::DefaultLookAndFeel>())
 {
     setLookAndFeel(lookAndFeel.get());
     // Native from the start, so the window fits the content without the framework's border.
+    // Both settings are made before the window reaches the desktop: made on a window there,
+    // each makes the platform window again.
     setUsingNativeTitleBar(true);
+    setResizable(true, false);
     // The menu bar comes first: the window then fits the menu bar and the whole content below
     // it, so the first start shows the complete MICROTUNING page instead of losing its bottom
     // strip to the menu bar.
@@ -51,8 +54,12 @@ MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToU
         addKeyListener(commands->getCommandManager().getKeyMappings());
 
     updateTitle();
+    addToDesktop();
     setVisible(true);
-    setResizable(true, false);
+    // Painted at once, not when the message loop first turns: start-up goes on to open the
+    // ports and read the presets meanwhile.
+    if (auto* peer = getPeer())
+        peer->performAnyPendingRepaintsNow();
     setIcon(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::applicationIcon));
     p40716_ui::TooltipWindowManager::getInstance()->createTooltipWindow();
 

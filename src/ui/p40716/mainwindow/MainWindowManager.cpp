@@ -12,8 +12,14 @@ void MainWindowManager::createMainWindow()
     if (mainWindow != nullptr)
         return;
 
-    mainWindow = std::make_unique<MainAppWindow>(*p40716_preferences::PreferencesData::getInstance());
+    showMainWindow();
     midi::MidiDeviceManager::getInstance()->openPorts();
+}
+
+void MainWindowManager::showMainWindow()
+{
+    if (mainWindow == nullptr)
+        mainWindow = std::make_unique<MainAppWindow>(*p40716_preferences::PreferencesData::getInstance());
 }
 
 void MainWindowManager::deleteMainWindow()

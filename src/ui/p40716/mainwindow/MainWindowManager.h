@@ -12,8 +12,10 @@ class MainWindowManager : public Singleton<MainWindowManager>, public juce::Dele
 public:
     ~MainWindowManager() override;
 
-    // Does nothing while a window exists.
+    // Shows the window (does nothing while one exists), then opens the ports.
     void createMainWindow();
+    // Shows the window only; does nothing while one exists.
+    void showMainWindow();
     // Does nothing until the start-up sequence has completed.
     void deleteMainWindow();
 

@@ -2,8 +2,7 @@
 
 #include "ui/p40716/lookandfeel/ImageResources.h"
 
-RightPaneComponent::RightPaneComponent()
-    : background(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::rightPaneBackground))
+RightPaneComponent::RightPaneComponent() : background(p40716_ui::EmbeddedImage::rightPaneBackground)
 {
     addAndMakeVisible(tuningEditor);
     setSize(790, 450);
@@ -14,10 +13,11 @@ void RightPaneComponent::paint(juce::Graphics& g)
     g.fillAll(juce::Colour(0x80262626));
     // Unscaled while the page is no larger than the picture; a larger page gets it enlarged
     // just enough to cover it.
-    const auto scale = juce::jmax(1.0f, getWidth() / static_cast<float>(background.getWidth()),
-                                  getHeight() / static_cast<float>(background.getHeight()));
-    g.drawImage(background, juce::Rectangle<float>(0.0f, 0.0f, background.getWidth() * scale,
-                                                   background.getHeight() * scale));
+    const auto& picture = background.get();
+    const auto scale = juce::jmax(1.0f, getWidth() / static_cast<float>(picture.getWidth()),
+                                  getHeight() / static_cast<float>(picture.getHeight()));
+    g.drawImage(picture,
+                juce::Rectangle<float>(0.0f, 0.0f, picture.getWidth() * scale, picture.getHeight() * scale));
 }
 
 void RightPaneComponent::resized()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/p40716/lookandfeel/ImageResources.h"
 #include "ui/p40716/tuningeditor/TuningEditComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,13 +12,14 @@ public:
     RightPaneComponent();
 
     TuningEditComponent& getTuningEditor() { return tuningEditor; }
+    const p40716_ui::EmbeddedPicture& getBackground() const { return background; }
 
     void paint(juce::Graphics& g) override;
     void resized() override;
 
 private:
     TuningEditComponent tuningEditor;
-    juce::Image background;
+    p40716_ui::EmbeddedPicture background;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(RightPaneComponent)
 };

@@ -4,7 +4,7 @@
 #include "ui/p40716/lookandfeel/ImageResources.h"
 
 OctGuidDisplayComponent::OctGuidDisplayComponent(int keyIndex)
-    : key(keyIndex), emptyImage(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::bigKeyboardUnlit))
+    : key(keyIndex), emptyImage(p40716_ui::EmbeddedImage::bigKeyboardUnlit)
 {
     setSize(width, height);
 }
@@ -24,6 +24,6 @@ void OctGuidDisplayComponent::paint(juce::Graphics& g)
     const bool lit = isLit();
     if (lit && !litImage.isValid())
         litImage = p40716_ui::ImageResources::bigKeyboardLit(key);
-    g.drawImage(lit ? litImage : emptyImage, getLocalBounds().toFloat(),
+    g.drawImage(lit ? litImage : emptyImage.get(), getLocalBounds().toFloat(),
                 juce::RectanglePlacement::stretchToFit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/p40716/lookandfeel/ImageResources.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The light of one key over the big keyboard: lit while the device holds a note of that key
@@ -21,7 +23,7 @@ public:
 
 private:
     const int key;
-    const juce::Image emptyImage;
+    const p40716_ui::EmbeddedPicture emptyImage;
     // Decoded when first lit: the twelve lit keyboards together would cost about 16 MB and a
     // quarter of a second at every start, mostly for keys that never light.
     juce::Image litImage;

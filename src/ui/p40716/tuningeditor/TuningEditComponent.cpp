@@ -55,7 +55,7 @@ TuningEditComponent::TuningEditComponent()
 }
 
 TuningEditComponent::TuningEditComponent(CVTRMidi& noteSource)
-    : background(ImageResources::get(EmbeddedImage::tuningEditorBackground)),
+    : background(EmbeddedImage::tuningEditorBackground),
       buttonFace(ImageResources::get(EmbeddedImage::buttonFace)),
       pressedButtonFace(ImageResources::get(EmbeddedImage::buttonFacePressed))
 {
@@ -192,7 +192,7 @@ void TuningEditComponent::bindCommands()
 void TuningEditComponent::paint(juce::Graphics& g)
 {
     g.setColour(juce::Colours::black);
-    g.drawImage(background, (Layout::backgroundArea() + origin).toFloat(),
+    g.drawImage(background.get(), (Layout::backgroundArea() + origin).toFloat(),
                 juce::RectanglePlacement::stretchToFit);
 }
 

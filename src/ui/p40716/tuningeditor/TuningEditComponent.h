@@ -4,6 +4,7 @@
 #include "app/p40716/command/CommandIds.h"
 #include "midi/live/NoteStateListener.h"
 #include "ui/lookandfeel/ImageTextButton.h"
+#include "ui/p40716/lookandfeel/ImageResources.h"
 #include "ui/p40716/tuningeditor/EditedTuning.h"
 #include "ui/p40716/tuningeditor/KbdDisplayComponent.h"
 #include "ui/p40716/tuningeditor/KbdGuidDisplayComponent.h"
@@ -115,7 +116,7 @@ private:
     juce::OwnedArray<KbdDisplayComponent> miniKeyboards;
     juce::OwnedArray<OctGuidDisplayComponent> keyLights;
     juce::OwnedArray<KbdGuidDisplayComponent> noteLights;
-    const juce::Image background;
+    const p40716_ui::EmbeddedPicture background;
     // Where the parts' frame sits: the parts stay together, centred in a larger page.
     juce::Point<int> origin;
     const juce::Image buttonFace;
