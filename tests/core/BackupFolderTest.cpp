@@ -140,4 +140,35 @@ TEST_F(Backups, AFolderThatCannotBeMadeFails)
     EXPECT_TRUE(folder.keepBackup(DeviceMemoryItems::everything(), overwritten).failed());
     EXPECT_TRUE(folder.getLastKept().isEmpty());
 }
+
+// "Open Backup" puts a program or tuning backup back where it was received from.
+struct PlaceCase
+{
+    const char* fileName;
+    int place;
+};
+
+void PrintTo(const PlaceCase& row, std::ostream* out)
+{
+    *out << row.fileName;
+}
+
+class BackupPlace : public testing::TestWithParam<PlaceCase>
+{
+};
+
+TEST_P(BackupPlace, ComesFromTheName)
+{
+    EXPECT_EQ(BackupFolder::placeOf(juce::File("/backups").getChildFile(GetParam().fileName)),
+              GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BackupPlace,
+                         testing::Values(PlaceCase{"2026-12-13 18-40-12 Program 042.qrvlprog", 41},
+                                         PlaceCase{"2026-12-13 18-40-12 Program 100 (2).qrvlprog", 99},
+                                         PlaceCase{"2026-12-13 18-40-12 User scale 3.qrvltuns", 2},
+                                         PlaceCase{"2026-12-13 18-40-12 User octave 6 (3).qrvltuno", 5},
+                                         PlaceCase{"2026-12-13 18-40-12 Write all.qrvllib", -1},
+                                         PlaceCase{"2026-12-13 18-40-12 Program x1.qrvlprog", -1},
+                                         PlaceCase{"My Program 042.qrvlprog", -1}));
 } // namespace

@@ -41,6 +41,8 @@ TEST_F(PreferencesDataTest, AFirstStartWritesTheRegisteredKeysInOrderWhenTheStor
                        "  <LastSavedFolder Value=\"\"/>\r\n"
                        "  <ShowPresetWindow Value=\"0\"/>\r\n"
                        "  <ProgramListHeight Value=\"25\"/>\r\n"
+                       "  <BackupBeforeWriting Value=\"1\"/>\r\n"
+                       "  <VerifyAfterWriting Value=\"0\"/>\r\n"
                        "</PreferencesData>\r\n");
 }
 

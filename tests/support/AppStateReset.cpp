@@ -8,6 +8,7 @@
 #include "app/p40716/CurrentTuneScaleData.h"
 #include "app/p40716/LiveTransmission.h"
 #include "app/p40716/file/ScalaMapInForce.h"
+#include "app/p40716/report/ExchangeStatus.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
@@ -32,6 +33,7 @@ void resetApplicationState()
     p40716_data::CurrentTuneScaleData::getInstance()->selectForEditing(0);
     p40716_data::CurrentTuneOctData::getInstance()->selectForEditing(0);
     p40716_application::ScalaMapInForce::getInstance()->resetMap();
+    p40716_application::ExchangeStatus::getInstance()->clear();
     pumpMessages();
 }
 } // namespace testsupport

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-// The 37 commands through the application's command manager and menus: enabled states with
+// The 39 commands through the application's command manager and menus: enabled states with
 // no, one and two selected programs and while a dialog is open, shortcuts, and the edits
 // the commands make, undone and redone through the commands themselves.
 namespace
@@ -48,6 +48,16 @@ public:
     {
         uninstallQuestions.add(presetFolder.getFullPathName() + " " + juce::String(numPresetFiles));
         return uninstallConfirmed;
+    }
+    void showComparison(const p40716_data::LibraryComparison&, const p40716_data::LibraryData&,
+                        const p40716_data::LibraryData&) override
+    {
+        ++dialogsShown;
+    }
+    std::optional<juce::File> chooseBackup(const juce::File&) override
+    {
+        ++dialogsShown;
+        return std::nullopt;
     }
     void quit() override { ++quitRequests; }
 

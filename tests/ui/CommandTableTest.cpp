@@ -36,8 +36,9 @@ std::vector<EnablingCase> selectionCases()
     for (const int command : {editClear, midiReceiveProgram, midiWriteProgram})
         for (const auto& [selected, expected] : {std::pair{0, false}, {1, true}, {2, true}})
             cases.push_back({command, selected, expected});
-    for (const int command : {fileNew, fileOpen, fileSave, fileExit, midiReceiveLibrary, midiWriteLibrary,
-                              midiReceiveTuning, optionPreferences, optionInit, optionOpenDebugWindow})
+    for (const int command :
+         {fileNew, fileOpen, fileSave, fileExit, midiReceiveLibrary, midiWriteLibrary, midiReceiveTuning,
+          optionPreferences, optionInit, optionOpenDebugWindow, fileOpenBackup, midiCompareWithDevice})
         cases.push_back({command, 0, true});
     return cases;
 }
@@ -132,11 +133,22 @@ constexpr int sep = menuSeparator;
 
 TEST(MenuLayout, TheFileMenuGrowsByTheDeveloperItemsInDeveloperMode)
 {
-    const std::vector<int> normal{fileNew,          fileOpen, fileSave,
-                                  fileSaveAs,       sep,      fileLoadProgram,
-                                  fileSaveProgram,  sep,      fileLoadTuning,
-                                  fileSaveTuning,   sep,      fileImportTuningWindow,
-                                  fileExportTuning, sep,      fileImportPresetFile};
+    const std::vector<int> normal{fileNew,
+                                  fileOpen,
+                                  fileOpenBackup,
+                                  fileSave,
+                                  fileSaveAs,
+                                  sep,
+                                  fileLoadProgram,
+                                  fileSaveProgram,
+                                  sep,
+                                  fileLoadTuning,
+                                  fileSaveTuning,
+                                  sep,
+                                  fileImportTuningWindow,
+                                  fileExportTuning,
+                                  sep,
+                                  fileImportPresetFile};
     EXPECT_EQ(menuItems(MenuIndex::file, false, true, false), normal);
 
     auto developer = normal;
@@ -169,9 +181,9 @@ TEST(MenuLayout, EditAndDeviceMenus)
 {
     EXPECT_EQ(menuItems(MenuIndex::edit, false, false, true),
               (std::vector<int>{editUndo, editRedo, sep, editCut, editCopy, editPaste, editClear}));
-    EXPECT_EQ(
-        menuItems(MenuIndex::midi, false, false, true),
-        (std::vector<int>{midiReceiveLibrary, midiWriteLibrary, sep, midiReceiveProgram, midiWriteProgram}));
+    EXPECT_EQ(menuItems(MenuIndex::midi, false, false, true),
+              (std::vector<int>{midiReceiveLibrary, midiWriteLibrary, sep, midiReceiveProgram,
+                                midiWriteProgram, sep, midiCompareWithDevice}));
     EXPECT_STREQ(menuNameKey(MenuIndex::midi), "MenuCategoryMidi");
 }
 

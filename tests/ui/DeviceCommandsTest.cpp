@@ -1,4 +1,5 @@
 #include "app/p40716/command/DeviceCommands.h"
+#include "DeviceCommandsFixture.h"
 #include "app/ApplicationUndoManager.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/SelectedProgramStatus.h"
@@ -18,55 +19,8 @@
 // quarvel, and adopt what they received as one undoable step.
 namespace
 {
-using p40716_menu::DeviceCommands;
+using namespace devicecommandstest;
 using testsupport::imageOf;
-
-class AnsweringInteraction : public p40716_menu::CancellingCommandInteraction
-{
-public:
-    bool confirmWrite() override
-    {
-        ++writeQuestions;
-        return writeConfirmed;
-    }
-
-    bool writeConfirmed = true;
-    int writeQuestions = 0;
-};
-
-p40716_data::LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-
-juce::String undoDescription()
-{
-    return application::ApplicationUndoManager::getInstance()->getUndoDescription();
-}
-
-class DeviceCommandsTest : public testing::Test
-{
-protected:
-    DeviceCommandsTest()
-    {
-        testsupport::resetApplicationState();
-        clock.setAutoAdvance(0);
-        deviceContents = rig.fillDevice(3);
-        manager.setRunner(&dialogRunner);
-    }
-
-    ~DeviceCommandsTest() override { testsupport::resetApplicationState(); }
-
-    DeviceCommands commands() { return DeviceCommands(manager, interaction); }
-
-    testsupport::InlineScheduler scheduler;
-    testsupport::FakeMidiClock clock;
-    testsupport::ExchangeRig rig{scheduler, clock};
-    p40716_data::LibraryData deviceContents;
-    p40716_midi::MidiCommunicationManager manager{*rig.deviceManager};
-    midi::CommunicationDialogRunner dialogRunner{*rig.deviceManager};
-    AnsweringInteraction interaction;
-};
 
 TEST_F(DeviceCommandsTest, ReceiveAllAdoptsTheDevicesLibraryAsOneUndoableStep)
 {

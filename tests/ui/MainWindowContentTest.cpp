@@ -106,11 +106,12 @@ TEST_F(MainContent, RefusesDropsWhileADialogIsShowing)
     EXPECT_TRUE(recorder->opened.isEmpty());
 }
 
-TEST_F(MainContent, LaysOutTheHeaderOverTheTwoPages)
+TEST_F(MainContent, LaysOutTheHeaderOverTheTwoPagesAndTheStatusLineBelow)
 {
     content.setSize(900, 600);
     EXPECT_EQ(content.getHeader().getBounds(), juce::Rectangle<int>(0, 0, 900, 75));
-    EXPECT_EQ(content.getTabs().getBounds(), juce::Rectangle<int>(0, 75, 900, 525));
+    EXPECT_EQ(content.getTabs().getBounds(), juce::Rectangle<int>(0, 75, 900, 525 - 22));
+    EXPECT_EQ(content.getStatusLine().getBounds(), juce::Rectangle<int>(0, 578, 900, 22));
     EXPECT_EQ(content.getTabs().getTabNames(), (juce::StringArray{"PROGRAM LIST", "MICROTUNING"}));
     EXPECT_EQ(content.getTabs().getCurrentTabIndex(), 0);
 }

@@ -69,6 +69,15 @@ TEST_P(ContentLayout, TheHeaderStaysAtTheTopLeft)
     EXPECT_EQ(header.getWriteAllButton().getBounds(), juce::Rectangle<int>(579, 8, 80, 24));
 }
 
+TEST_P(ContentLayout, TheStatusLineRunsAlongTheBottomBelowThePages)
+{
+    const int height = p40716_ui::ExchangeStatusLine::height;
+    EXPECT_EQ(content->getStatusLine().getBounds(),
+              juce::Rectangle<int>(0, content->getHeight() - height, content->getWidth(), height));
+    EXPECT_EQ(content->getTabs().getBottom(), content->getHeight() - height);
+    EXPECT_TRUE(content->getStatusLine().isVisible());
+}
+
 TEST_P(ContentLayout, TheProgramListFillsItsPageAndOnlyTheNameColumnGivesWayOrGrows)
 {
     content->getTabs().setCurrentTabIndex(0);
@@ -158,8 +167,9 @@ TEST(ContentFirstStart, IsTheDescribedWidthAndTallEnoughForTheWholeTuningEditor)
         p40716_preferences::PreferencesData preferences{temporary.getFolder()};
         MainComponent content(preferences);
         EXPECT_EQ(content.getWidth(), 790);
-        // Header, tab bar, the page down to the section labels' bottom edge, the page's frame.
-        EXPECT_EQ(content.getHeight(), 75 + 30 + 400 + 1);
+        // Header, tab bar, the page down to the section labels' bottom edge, the page's frame,
+        // the status line.
+        EXPECT_EQ(content.getHeight(), 75 + 30 + 400 + 1 + 22);
     }
     testsupport::resetApplicationState();
 }

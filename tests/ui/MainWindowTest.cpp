@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowShrinking,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The menu bar sits inside the window here: at first start the window grows by its height so
-// the whole 790 x 506 content, the MICROTUNING page's section strip included, shows below it.
+// the whole 790 x 528 content, the MICROTUNING page's section strip and the status line
+// included, shows below it.
 TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
 {
     p40716_menu::MenuWindowCommands commands;
@@ -153,8 +154,8 @@ TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
         MainAppWindow window(preferences);
         ASSERT_NE(window.getMenuBarComponent(), nullptr);
         EXPECT_EQ(window.getContentComponent()->getWidth(), 790);
-        EXPECT_EQ(window.getContentComponent()->getHeight(), 506);
-        EXPECT_EQ(window.getHeight(), 506 + MainAppWindow::menuBarHeight);
+        EXPECT_EQ(window.getContentComponent()->getHeight(), 528);
+        EXPECT_EQ(window.getHeight(), 528 + MainAppWindow::menuBarHeight);
         EXPECT_EQ(window.getFirstStartBounds(), window.getLocalBounds());
     }
     p40716_ui::MainWindowCommands::install(nullptr);

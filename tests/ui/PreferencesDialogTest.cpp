@@ -55,7 +55,7 @@ TEST_F(PreferencesDialog, LaysOutItsChildrenWithLocalizedTexts)
 {
     auto dialog = open();
     EXPECT_EQ(dialog->getWidth(), 540);
-    EXPECT_EQ(dialog->getHeight(), 315);
+    EXPECT_EQ(dialog->getHeight(), 315 + 48);
     EXPECT_EQ(dialog->getManualPortsToggle().getButtonText(),
               localizedText("PreferencesDialogMidiPortManualSetting"));
     EXPECT_EQ(dialog->getManualPortsToggle().getBounds(), juce::Rectangle<int>(32, 32, 344, 24));
@@ -64,12 +64,16 @@ TEST_F(PreferencesDialog, LaysOutItsChildrenWithLocalizedTexts)
     EXPECT_EQ(dialog->getAutoReceiveToggle().getButtonText(), localizedText("PreferencesDialogAutoReceive"));
     EXPECT_EQ(dialog->getAutoReceiveToggle().getBounds(), juce::Rectangle<int>(32, 168, 416, 24));
     EXPECT_EQ(dialog->getWriteWarningToggle().getBounds(), juce::Rectangle<int>(32, 192, 416, 24));
-    EXPECT_EQ(dialog->getRowHeightSlider().getBounds(), juce::Rectangle<int>(216, 224, 184, 24));
-    EXPECT_EQ(dialog->getRowHeightValueLabel().getBounds(), juce::Rectangle<int>(416, 224, 32, 24));
+    EXPECT_EQ(dialog->getBackupToggle().getButtonText(), "Back up the quarvel before writing");
+    EXPECT_EQ(dialog->getBackupToggle().getBounds(), juce::Rectangle<int>(32, 216, 416, 24));
+    EXPECT_EQ(dialog->getVerifyToggle().getButtonText(), "Verify after writing");
+    EXPECT_EQ(dialog->getVerifyToggle().getBounds(), juce::Rectangle<int>(32, 240, 416, 24));
+    EXPECT_EQ(dialog->getRowHeightSlider().getBounds(), juce::Rectangle<int>(216, 272, 184, 24));
+    EXPECT_EQ(dialog->getRowHeightValueLabel().getBounds(), juce::Rectangle<int>(416, 272, 32, 24));
     EXPECT_EQ(dialog->getCancelButton().getButtonText(), localizedText("CommonCancel"));
-    EXPECT_EQ(dialog->getCancelButton().getBounds(), juce::Rectangle<int>(328, 278, 94, 24));
+    EXPECT_EQ(dialog->getCancelButton().getBounds(), juce::Rectangle<int>(328, 326, 94, 24));
     EXPECT_EQ(dialog->getOkButton().getButtonText(), localizedText("CommonOK"));
-    EXPECT_EQ(dialog->getOkButton().getBounds(), juce::Rectangle<int>(432, 278, 94, 24));
+    EXPECT_EQ(dialog->getOkButton().getBounds(), juce::Rectangle<int>(432, 326, 94, 24));
 
     int groups = 0;
     for (auto* child : dialog->getChildren())
@@ -88,6 +92,8 @@ TEST_F(PreferencesDialog, OpensFromTheFallbacksWhenNothingIsStored)
     EXPECT_FALSE(dialog->getManualPortsToggle().getToggleState());
     EXPECT_TRUE(dialog->getAutoReceiveToggle().getToggleState());
     EXPECT_TRUE(dialog->getWriteWarningToggle().getToggleState());
+    EXPECT_TRUE(dialog->getBackupToggle().getToggleState());
+    EXPECT_FALSE(dialog->getVerifyToggle().getToggleState());
     EXPECT_FALSE(dialog->getInputCombo().isEnabled());
     EXPECT_FALSE(dialog->getOutputCombo().isEnabled());
     EXPECT_EQ(dialog->getInputCombo().getSelectedId(), 0);
@@ -176,6 +182,8 @@ TEST_F(PreferencesDialog, OkStoresEveryChoice)
             dialog.getManualPortsToggle().setToggleState(true, juce::sendNotificationSync);
             dialog.getAutoReceiveToggle().setToggleState(false, juce::dontSendNotification);
             dialog.getWriteWarningToggle().setToggleState(false, juce::dontSendNotification);
+            testsupport::ScriptedDialogPresenter::click(dialog.getBackupToggle());
+            testsupport::ScriptedDialogPresenter::click(dialog.getVerifyToggle());
             dialog.getInputCombo().setSelectedId(1);
             dialog.getOutputCombo().setSelectedId(2);
             dialog.getRowHeightSlider().setValue(4.0);
@@ -186,6 +194,8 @@ TEST_F(PreferencesDialog, OkStoresEveryChoice)
     EXPECT_FALSE(preferences.getBool(keys::midiPortAutoScan, true));
     EXPECT_FALSE(preferences.getBool(keys::autoReceive, true));
     EXPECT_FALSE(preferences.getBool(keys::warnBeforeWriting, true));
+    EXPECT_FALSE(preferences.getBool(keys::backupBeforeWriting, true));
+    EXPECT_TRUE(preferences.getBool(keys::verifyAfterWriting, false));
     EXPECT_EQ(preferences.getString(keys::midiInPort, {}), "quarvel - MIDI IN");
     EXPECT_EQ(preferences.getString(keys::midiOutPort, {}), "Synth - Port 2");
     EXPECT_EQ(preferences.getInt(keys::programListHeight, 0), 40);

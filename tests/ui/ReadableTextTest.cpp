@@ -13,6 +13,8 @@
 #include "ui/dialog/AlertDialogComponent.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/p40716/dialog/AboutComponent.h"
+#include "ui/p40716/dialog/BackupChooserComponent.h"
+#include "ui/p40716/dialog/ComparisonComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 #include "ui/p40716/dialog/PresetInformationEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
@@ -52,6 +54,8 @@ enum class Window
     tuningImport,
     programTuning,
     tuningTemplate,
+    comparison,
+    backupChooser,
     message,
     question,
     presetWindow,
@@ -87,6 +91,10 @@ const char* nameOf(Window window)
         return "ProgramTuning";
     case Window::tuningTemplate:
         return "TuningTemplate";
+    case Window::comparison:
+        return "Comparison";
+    case Window::backupChooser:
+        return "BackupChooser";
     case Window::message:
         return "MessageBox";
     case Window::question:
@@ -282,6 +290,21 @@ juce::Component& ReadableText::show(Window which)
         return keep(std::make_unique<ProgramTuningEditComponent>());
     case Window::tuningTemplate:
         return keep(std::make_unique<TuningTemplateComponent>());
+    case Window::comparison:
+    {
+        const auto library = p40716_data::LibraryData();
+        const auto comparison =
+            p40716_data::LibraryComparison::compare(p40716_data::LibraryContents::whole(library, false),
+                                                    p40716_data::LibraryContents::whole(library, false));
+        return keep(std::make_unique<ComparisonComponent>(
+            p40716_application::comparisonRows(comparison, library, library),
+            p40716_application::comparisonSummary(comparison)));
+    }
+    case Window::backupChooser:
+        return keep(std::make_unique<BackupChooserComponent>(
+            std::vector<p40716_application::BackupEntry>{
+                {juce::File("/b/x.qrvllib"), juce::Time(), "Write all"}},
+            juce::File("/b")));
     case Window::message:
         return keep(
             std::make_unique<AlertDialogComponent>(0, localizedText("ConnectionErrorNotFoundquarvel")));

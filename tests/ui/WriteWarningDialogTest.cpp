@@ -42,7 +42,9 @@ std::ostream& operator<<(std::ostream& stream, const AnswerCase& c)
 
 TEST_F(WriteWarning, ShowsTwoLinesAToggleAndTwoButtons)
 {
+    preferences.setBool(keys::backupBeforeWriting, false);
     WriteWarningComponent warning(preferences);
+    EXPECT_FALSE(warning.getBackupLine().isVisible());
     EXPECT_EQ(warning.getWidth(), 455);
     EXPECT_EQ(warning.getHeight(), 110);
     EXPECT_EQ(warning.getFirstLine().getText(), localizedText("WriteWarningDialogLine1"));
@@ -59,6 +61,19 @@ TEST_F(WriteWarning, ShowsTwoLinesAToggleAndTwoButtons)
     EXPECT_EQ(warning.getOkButton().getName(), "OkButton");
     EXPECT_EQ(warning.getOkButton().getButtonText(), localizedText("CommonOK"));
     EXPECT_EQ(warning.getOkButton().getBounds(), juce::Rectangle<int>(368, 72, 72, 24));
+}
+
+// While writes are backed up, two more lines say so and name the folder beside the settings.
+TEST_F(WriteWarning, WithBackupsOnSaysWhereTheBackupIsKept)
+{
+    WriteWarningComponent warning(preferences);
+    EXPECT_EQ(warning.getHeight(), 110 + WriteWarningComponent::backupLinesHeight);
+    EXPECT_TRUE(warning.getBackupLine().isVisible());
+    EXPECT_EQ(warning.getBackupLine().getText(), "A backup of the data it overwrites will be kept in:");
+    EXPECT_EQ(warning.getBackupFolderLine().getText(),
+              temporary.getFolder().getChildFile("Backups").getFullPathName());
+    EXPECT_EQ(warning.getBackupFolderLine().getBounds(), juce::Rectangle<int>(16, 84, 424, 16));
+    EXPECT_EQ(warning.getOkButton().getBounds(), juce::Rectangle<int>(368, 120, 72, 24));
 }
 
 class WriteWarningAnswer : public WriteWarning, public testing::WithParamInterface<AnswerCase>

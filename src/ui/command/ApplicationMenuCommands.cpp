@@ -113,6 +113,12 @@ void ApplicationMenuCommands::run(int commandID)
         files().openLibrary();
         notifyDataChanged();
         break;
+    case fileOpenBackup:
+        if (const auto chosen = interaction.chooseBackup(
+                DeviceCommands::backupFolder(*p40716_preferences::PreferencesData::getInstance())))
+            files().openBackup(*chosen);
+        notifyDataChanged();
+        break;
     case fileSave:
         files().save();
         break;
@@ -203,6 +209,9 @@ void ApplicationMenuCommands::run(int commandID)
         break;
     case midiTransCurrentTuning:
         deviceCommands(interaction).transmitCurrentTuning();
+        break;
+    case midiCompareWithDevice:
+        deviceCommands(interaction).compareWithDevice();
         break;
     case optionPreferences:
         if (interaction.editPreferences())

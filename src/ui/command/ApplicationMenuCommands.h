@@ -4,7 +4,7 @@
 
 namespace p40716_menu
 {
-// The command target of all 37 numbered commands: describes them to the command manager
+// The command target of all 39 numbered commands: describes them to the command manager
 // (texts, categories, shortcuts, enabled state) and carries them out. Nothing runs while a
 // modal dialog is open.
 class ApplicationMenuCommands : public juce::ApplicationCommandTarget

@@ -1,10 +1,15 @@
 #include "ui/command/DialogCommandInteraction.h"
 
+#include "app/p40716/report/ComparisonRows.h"
 #include "app/text/LocalizedText.h"
+#include "app/uistate/ModalDialogScope.h"
 #include "data/p40716/ProgramName.h"
 #include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/ModalDialogPresenter.h"
 #include "ui/p40716/debug/DebugWindowCommands.h"
 #include "ui/p40716/dialog/AboutComponent.h"
+#include "ui/p40716/dialog/BackupChooserComponent.h"
+#include "ui/p40716/dialog/ComparisonComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
 #include "ui/p40716/dialog/WriteConfirmation.h"
@@ -67,6 +72,30 @@ bool DialogCommandInteraction::confirmUninstallPresets(const juce::File& presetF
                              .replace("%d", juce::String(numPresetFiles))
                              .replace("%s", presetFolder.getFullPathName());
     return AlertDialog::showOkCancel(localizedText("UninstallPresetsCheckTitle"), message);
+}
+
+void DialogCommandInteraction::showComparison(const p40716_data::LibraryComparison& comparison,
+                                              const p40716_data::LibraryData& document,
+                                              const p40716_data::LibraryData& device)
+{
+    ui::ModalDialogScope scope;
+    if (scope.isDialogAlreadyShowing())
+        return;
+    ComparisonComponent content(p40716_application::comparisonRows(comparison, document, device),
+                                p40716_application::comparisonSummary(comparison));
+    ui::ModalDialogPresenter::show(content, localizedText("ComparisonDialogTitle"));
+}
+
+std::optional<juce::File> DialogCommandInteraction::chooseBackup(const juce::File& backupFolder)
+{
+    ui::ModalDialogScope scope;
+    if (scope.isDialogAlreadyShowing())
+        return std::nullopt;
+    BackupChooserComponent content(p40716_application::BackupFolder::list(backupFolder), backupFolder);
+    if (ui::ModalDialogPresenter::show(content, localizedText("OpenBackupDialogTitle")) != 1 ||
+        content.getChosen() == nullptr)
+        return std::nullopt;
+    return content.getChosen()->file;
 }
 
 void DialogCommandInteraction::quit()

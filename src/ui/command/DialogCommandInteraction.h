@@ -18,6 +18,10 @@ public:
     void showPresetWindow() override;
     void showDebugWindow() override;
     bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) override;
+    void showComparison(const p40716_data::LibraryComparison& comparison,
+                        const p40716_data::LibraryData& document,
+                        const p40716_data::LibraryData& device) override;
+    std::optional<juce::File> chooseBackup(const juce::File& backupFolder) override;
     void quit() override;
 };
 } // namespace p40716_menu

@@ -2,6 +2,7 @@
 
 #include "app/FileDiscardChecker.h"
 #include "app/LastSavedFileStatus.h"
+#include "app/p40716/backup/BackupFolder.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/ModalDialogScope.h"
@@ -115,6 +116,22 @@ bool FileDialogProcessor::openLibrary()
         return false;
     const auto chosen = chooseToOpen("FileOpenLibraryTitle", extension::library);
     return chosen != juce::File() && reportRead(access.readLibrary(chosen));
+}
+
+bool FileDialogProcessor::openBackup(const juce::File& backup)
+{
+    if (ui::ModalDialogState::getInstance()->isShowing())
+        return false;
+    const auto place = BackupFolder::placeOf(backup);
+    if (backup.hasFileExtension(extension::program) && place >= 0)
+        return reportRead(access.readProgram(backup, place));
+    if (backup.hasFileExtension(extension::tuneScale) && place >= 0)
+        return reportRead(access.readTuneScale(backup, place));
+    if (backup.hasFileExtension(extension::tuneOct) && place >= 0)
+        return reportRead(access.readTuneOct(backup, place));
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return false;
+    return reportRead(access.readLibrary(backup));
 }
 
 bool FileDialogProcessor::save()

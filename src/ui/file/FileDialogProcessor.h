@@ -17,6 +17,10 @@ public:
 
     // Asks about unsaved changes first.
     bool openLibrary();
+    // A file of the backup folder: a library backup becomes the document (asking about unsaved
+    // changes first); a program, scale or octave backup goes back to the place it was
+    // received from, as the single-record loads put a file.
+    bool openBackup(const juce::File& backup);
     // Writes to the document's file at once; an untitled document is saved as.
     bool save();
     bool saveAs();

@@ -131,6 +131,19 @@ juce::Array<juce::File> BackupFolder::getLastKept() const
     return lastKept;
 }
 
+int BackupFolder::placeOf(const juce::File& backup)
+{
+    const auto name = backup.getFileNameWithoutExtension();
+    if (!isBackupName(name))
+        return -1;
+    // What follows the stamp, without the counter of a second backup in the same second.
+    const auto what = name.substring(stampLength).upToFirstOccurrenceOf(" (", false, false);
+    for (const auto* kind : {"Program ", "User scale ", "User octave "})
+        if (what.startsWith(kind) && what.substring(juce::String(kind).length()).containsOnly("0123456789"))
+            return what.getTrailingIntValue() - 1;
+    return -1;
+}
+
 std::vector<BackupEntry> BackupFolder::list(const juce::File& backupFolder, int limit)
 {
     std::vector<BackupEntry> entries;

@@ -23,6 +23,8 @@ class BackupFolder : public p40716_midi::WriteBackupKeeper
 {
 public:
     static constexpr int maxKept = 100;
+    // The application's backups live in this folder beside the settings file.
+    static constexpr const char* folderName = "Backups";
     using Clock = std::function<juce::Time()>;
 
     explicit BackupFolder(const juce::File& folder, Clock clock = &juce::Time::getCurrentTime);
@@ -35,6 +37,11 @@ public:
     // The files the last keepBackup wrote.
     juce::Array<juce::File> getLastKept() const;
     const juce::File& getFolder() const { return folder; }
+
+    // The place a program, scale or octave backup was received from, from its name ("… Program
+    // 042.qrvlprog" is program index 41, "… User scale 3 (2).qrvltuns" scale index 2); -1 for
+    // a library backup or a file not named like a backup.
+    static int placeOf(const juce::File& backup);
 
     // The backups in the folder, newest first, at most `limit`.
     static std::vector<BackupEntry> list(const juce::File& folder, int limit = maxKept);

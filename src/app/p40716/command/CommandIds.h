@@ -42,10 +42,12 @@ enum CommandId : int
     optionOpenPresetWindow = 34,
     optionAbout = 35,
     optionInit = 36,
-    optionOpenDebugWindow = 37
+    optionOpenDebugWindow = 37,
+    fileOpenBackup = 38,
+    midiCompareWithDevice = 39
 };
 
 inline constexpr int firstCommandId = fileNew;
-inline constexpr int lastCommandId = optionOpenDebugWindow;
+inline constexpr int lastCommandId = midiCompareWithDevice;
 inline constexpr int numCommands = lastCommandId - firstCommandId + 1;
 } // namespace p40716_menu

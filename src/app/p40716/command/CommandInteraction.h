@@ -4,6 +4,12 @@
 
 #include <optional>
 
+namespace p40716_data
+{
+class LibraryData;
+struct LibraryComparison;
+} // namespace p40716_data
+
 namespace p40716_menu
 {
 // What the commands need from the user and from the windows: the dialogs they show and the
@@ -32,6 +38,12 @@ public:
     // The question before every installed preset is deleted: names the preset folder and how
     // many preset files it holds; true to go on.
     virtual bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) = 0;
+    // The window that lists how the device's memory differs from the document.
+    virtual void showComparison(const p40716_data::LibraryComparison& comparison,
+                                const p40716_data::LibraryData& document,
+                                const p40716_data::LibraryData& device) = 0;
+    // The list of the newest backups; the one chosen, or none.
+    virtual std::optional<juce::File> chooseBackup(const juce::File& backupFolder) = 0;
     // Asks the framework to end the program.
     virtual void quit() = 0;
 
@@ -54,6 +66,11 @@ public:
     void showPresetWindow() override {}
     void showDebugWindow() override {}
     bool confirmUninstallPresets(const juce::File&, int) override { return false; }
+    void showComparison(const p40716_data::LibraryComparison&, const p40716_data::LibraryData&,
+                        const p40716_data::LibraryData&) override
+    {
+    }
+    std::optional<juce::File> chooseBackup(const juce::File&) override { return std::nullopt; }
     void quit() override {}
 };
 } // namespace p40716_menu

@@ -49,6 +49,8 @@ constexpr std::array<CommandDescription, numCommands> kCommands{{
     {optionAbout, "MenuOptionAbout", false, "Option", 0, false, A::always},
     {optionInit, "MenuOptionInit", false, "Option", 0, false, A::always},
     {optionOpenDebugWindow, "Open Debug Window", true, "Option", 0, false, A::always},
+    {fileOpenBackup, "MenuFileOpenBackup", false, "File", 0, false, A::always},
+    {midiCompareWithDevice, "MenuMidiCompareWithDevice", false, "MIDI", 0, false, A::always},
 }};
 } // namespace
 

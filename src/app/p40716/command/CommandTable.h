@@ -29,6 +29,6 @@ struct CommandDescription
     CommandAvailability availability;
 };
 
-// The row of a command; ids outside 1...37 are a programming error.
+// The row of a command; ids outside 1...39 are a programming error.
 const CommandDescription& describeCommand(int id);
 } // namespace p40716_menu

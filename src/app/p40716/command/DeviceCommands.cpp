@@ -1,10 +1,17 @@
 #include "app/p40716/command/DeviceCommands.h"
 
 #include "app/DataChangeBroadcaster.h"
+#include "app/FileDiscardChecker.h"
 #include "app/p40716/EditTransactions.h"
+#include "app/p40716/backup/BackupFolder.h"
 #include "app/p40716/command/SelectedPrograms.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/report/ExchangeReport.h"
+#include "app/p40716/report/ExchangeStatus.h"
 #include "app/uistate/EditorPageState.h"
 #include "data/p40716/DataCenter.h"
+#include "data/p40716/LibraryComparison.h"
+#include "midi/p40716/process/GuardedWriteProcess.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "midi/p40716/process/TransmitCurrentTuneOctProcess.h"
 #include "midi/p40716/process/TransmitCurrentTuneScaleProcess.h"
@@ -13,33 +20,89 @@ namespace p40716_menu
 {
 namespace
 {
+using p40716_data::DeviceMemoryItems;
+namespace report = p40716_application::exchange_report;
+
 p40716_data::LibraryData& editedLibrary()
 {
     return p40716_data::DataCenter::getInstance()->library();
+}
+
+void showStatus(const juce::String& text, bool failed)
+{
+    p40716_application::ExchangeStatus::getInstance()->set(text, failed);
 }
 
 constexpr int succeeded = 0;
 } // namespace
 
 DeviceCommands::DeviceCommands(p40716_midi::MidiCommunicationManager& managerToUse,
-                               CommandInteraction& interactionToUse)
-    : manager(managerToUse), interaction(interactionToUse)
+                               CommandInteraction& interactionToUse,
+                               p40716_preferences::PreferencesData& preferencesToUse)
+    : manager(managerToUse), interaction(interactionToUse), preferences(preferencesToUse)
 {
+}
+
+juce::File DeviceCommands::backupFolder(const p40716_preferences::PreferencesData& preferences)
+{
+    const auto settingsFolder = preferences.getPreferencesFolder();
+    return settingsFolder == juce::File()
+               ? juce::File()
+               : settingsFolder.getChildFile(p40716_application::BackupFolder::folderName);
+}
+
+void DeviceCommands::reportReceived(bool received, const DeviceMemoryItems& items)
+{
+    if (received)
+        showStatus(report::received(items, manager.getLastOutcome().milliseconds), false);
+    else
+        reportFailure();
+}
+
+void DeviceCommands::reportFailure(const juce::Array<juce::File>& backupFiles)
+{
+    const auto& outcome = manager.getLastOutcome();
+    showStatus(
+        report::failed(outcome.title, outcome.milliseconds, outcome.message, outcome.detail, backupFiles),
+        true);
 }
 
 void DeviceCommands::receiveLibrary()
 {
+    if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+        return;
+
     p40716_data::LibraryData received;
-    if (manager.receiveLibrary(received) != succeeded)
+    const bool ok = manager.receiveLibrary(received) == succeeded;
+    reportReceived(ok, DeviceMemoryItems::everything());
+    if (!ok)
         return;
     p40716_application::receiveLibrary(received);
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
 
+void DeviceCommands::write(DeviceMemoryItems items)
+{
+    if (!interaction.confirmWrite())
+        return;
+
+    std::unique_ptr<p40716_application::BackupFolder> backup;
+    const auto folder = backupFolder(preferences);
+    if (preferences.getBool(p40716_preferences::keys::backupBeforeWriting, true) && folder != juce::File())
+        backup = std::make_unique<p40716_application::BackupFolder>(folder);
+    const bool verify = preferences.getBool(p40716_preferences::keys::verifyAfterWriting, false);
+
+    const bool ok = manager.writeGuarded(items, editedLibrary(), {backup.get(), verify}) == succeeded;
+    const auto kept = backup != nullptr ? backup->getLastKept() : juce::Array<juce::File>();
+    if (ok)
+        showStatus(report::wrote(items, manager.getLastOutcome().milliseconds, verify, kept), false);
+    else
+        reportFailure(kept);
+}
+
 void DeviceCommands::writeLibrary()
 {
-    if (interaction.confirmWrite())
-        manager.writeLibrary(editedLibrary());
+    write(DeviceMemoryItems::everything());
 }
 
 void DeviceCommands::receiveSelectedPrograms()
@@ -49,7 +112,9 @@ void DeviceCommands::receiveSelectedPrograms()
         return;
 
     p40716_data::LibraryData received;
-    if (manager.receiveSelectedPrograms(numbers, received) != succeeded)
+    const bool ok = manager.receiveSelectedPrograms(numbers, received) == succeeded;
+    reportReceived(ok, DeviceMemoryItems::programList(numbers));
+    if (!ok)
         return;
 
     std::vector<p40716_application::ProgramPlacement> placements;
@@ -62,8 +127,8 @@ void DeviceCommands::receiveSelectedPrograms()
 void DeviceCommands::writeSelectedPrograms()
 {
     const auto numbers = selectedProgramNumbers();
-    if (!numbers.empty() && interaction.confirmWrite())
-        manager.writeSelectedPrograms(numbers, editedLibrary());
+    if (!numbers.empty())
+        write(DeviceMemoryItems::programList(numbers));
 }
 
 void DeviceCommands::receiveTuning()
@@ -72,26 +137,26 @@ void DeviceCommands::receiveTuning()
     if (target.isScaleTarget())
     {
         p40716_data::TuneScaleData received;
-        if (manager.receiveTuneScale(target.scaleIndex(), received) == succeeded)
+        const bool ok = manager.receiveTuneScale(target.scaleIndex(), received) == succeeded;
+        reportReceived(ok, DeviceMemoryItems::userScale(target.scaleIndex()));
+        if (ok)
             p40716_application::receiveTuneScale(target.scaleIndex(), received);
     }
     else
     {
         p40716_data::TuneOctData received;
-        if (manager.receiveTuneOct(target.octaveIndex(), received) == succeeded)
+        const bool ok = manager.receiveTuneOct(target.octaveIndex(), received) == succeeded;
+        reportReceived(ok, DeviceMemoryItems::userOctave(target.octaveIndex()));
+        if (ok)
             p40716_application::receiveTuneOct(target.octaveIndex(), received);
     }
 }
 
 void DeviceCommands::writeTuning()
 {
-    if (!interaction.confirmWrite())
-        return;
     const auto& target = ui::tuningEditorState;
-    if (target.isScaleTarget())
-        manager.transmitTuneScale(target.scaleIndex(), editedLibrary().scale(target.scaleIndex()));
-    else
-        manager.transmitTuneOct(target.octaveIndex(), editedLibrary().octave(target.octaveIndex()));
+    write(target.isScaleTarget() ? DeviceMemoryItems::userScale(target.scaleIndex())
+                                 : DeviceMemoryItems::userOctave(target.octaveIndex()));
 }
 
 void DeviceCommands::transmitCurrentTuning()
@@ -100,11 +165,31 @@ void DeviceCommands::transmitCurrentTuning()
         return;
     const auto& target = ui::tuningEditorState;
     const auto& factory = manager.getFactory();
-    if (target.isScaleTarget())
-        manager.runProcess(
-            *factory.createTransmitCurrentTuneScaleProcess(editedLibrary().scale(target.scaleIndex())));
+    const bool ok =
+        (target.isScaleTarget() ? manager.runDialogExchange(factory.createTransmitCurrentTuneScaleProcess(
+                                      editedLibrary().scale(target.scaleIndex())))
+                                : manager.runDialogExchange(factory.createTransmitCurrentTuneOctProcess(
+                                      editedLibrary().octave(target.octaveIndex())))) == succeeded;
+    if (ok)
+        showStatus(report::done(manager.getLastOutcome().title, manager.getLastOutcome().milliseconds),
+                   false);
     else
-        manager.runProcess(
-            *factory.createTransmitCurrentTuneOctProcess(editedLibrary().octave(target.octaveIndex())));
+        reportFailure();
+}
+
+void DeviceCommands::compareWithDevice()
+{
+    p40716_data::LibraryData device;
+    if (manager.receiveLibrary(device) != succeeded)
+    {
+        reportFailure();
+        return;
+    }
+    // The device keeps no programmer or comment texts: neither side's are compared.
+    const auto comparison =
+        p40716_data::LibraryComparison::compare(p40716_data::LibraryContents::whole(editedLibrary(), false),
+                                                p40716_data::LibraryContents::whole(device, false));
+    showStatus(report::compared(comparison, manager.getLastOutcome().milliseconds), false);
+    interaction.showComparison(comparison, editedLibrary(), device);
 }
 } // namespace p40716_menu

@@ -11,11 +11,22 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
     {
     case MenuIndex::file:
     {
-        std::vector<int> items{fileNew,          fileOpen, fileSave,
-                               fileSaveAs,       sep,      fileLoadProgram,
-                               fileSaveProgram,  sep,      fileLoadTuning,
-                               fileSaveTuning,   sep,      fileImportTuningWindow,
-                               fileExportTuning, sep,      fileImportPresetFile};
+        std::vector<int> items{fileNew,
+                               fileOpen,
+                               fileOpenBackup,
+                               fileSave,
+                               fileSaveAs,
+                               sep,
+                               fileLoadProgram,
+                               fileSaveProgram,
+                               sep,
+                               fileLoadTuning,
+                               fileSaveTuning,
+                               sep,
+                               fileImportTuningWindow,
+                               fileExportTuning,
+                               sep,
+                               fileImportPresetFile};
         if (developerMode)
             items.insert(items.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});
         if (quitInFileMenu)
@@ -25,7 +36,8 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
     case MenuIndex::edit:
         return {editUndo, editRedo, sep, editCut, editCopy, editPaste, editClear};
     case MenuIndex::midi:
-        return {midiReceiveLibrary, midiWriteLibrary, sep, midiReceiveProgram, midiWriteProgram};
+        return {midiReceiveLibrary,   midiWriteLibrary, sep, midiReceiveProgram, midiWriteProgram, sep,
+                midiCompareWithDevice};
     case MenuIndex::option:
     {
         std::vector<int> items{

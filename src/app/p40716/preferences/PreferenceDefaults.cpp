@@ -15,5 +15,7 @@ void registerDefaults(PreferencesData& preferences)
     preferences.setDefaultString(keys::lastSavedFolder, {});
     preferences.setDefaultBool(keys::showPresetWindow, false);
     preferences.setDefaultInt(keys::programListHeight, defaultProgramListHeight);
+    preferences.setDefaultBool(keys::backupBeforeWriting, true);
+    preferences.setDefaultBool(keys::verifyAfterWriting, false);
 }
 } // namespace p40716_preferences

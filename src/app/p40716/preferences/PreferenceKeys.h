@@ -6,6 +6,8 @@ namespace p40716_preferences::keys
 inline constexpr const char* midiPortAutoScan = "MidiPortAutoScan";
 inline constexpr const char* autoReceive = "AutoReceive";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
+inline constexpr const char* backupBeforeWriting = "BackupBeforeWriting";
+inline constexpr const char* verifyAfterWriting = "VerifyAfterWriting";
 inline constexpr const char* midiInPort = "MidiInPort";
 inline constexpr const char* midiOutPort = "MidiOutPort";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";

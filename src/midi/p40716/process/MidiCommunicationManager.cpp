@@ -1,10 +1,12 @@
 #include "midi/p40716/process/MidiCommunicationManager.h"
 
+#include "app/text/LocalizedText.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/engine/HeadlessCommunicationRunner.h"
 #include "midi/p40716/live/AsyncCurrentProgramTransmitter.h"
 #include "midi/p40716/live/AsyncCurrentTuneOctTransmitter.h"
 #include "midi/p40716/live/AsyncCurrentTuneScaleTransmitter.h"
+#include "midi/p40716/process/GuardedWriteProcess.h"
 #include "midi/p40716/process/ReceiveLibraryProcess.h"
 #include "midi/p40716/process/ReceiveSelectedProgramProcess.h"
 #include "midi/p40716/process/ReceiveTuneOctProcess.h"
@@ -81,10 +83,25 @@ bool MidiCommunicationManager::acceptsLiveEdits() const
 int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process)
 {
     communicating = true;
+    auto& clock = deviceManager.getClock();
+    const auto start = clock.getMillisecondCounter();
     const int result = runProcess(*process);
+    lastOutcome = {process->getTitle(), result == 0, process->getMessage(), process->getDetail(),
+                   clock.getMillisecondCounter() - start};
+    // A process that never ran (no device, no ports) published nothing: say what the dialog said.
+    if (!lastOutcome.succeeded && lastOutcome.message.isEmpty())
+        lastOutcome.message =
+            localizedText(deviceManager.isDeviceAvailable() ? "ConnectionErrorFailedToOpenPort"
+                                                            : "ConnectionErrorNotFoundquarvel");
     process.reset();
     communicating = false;
     return result;
+}
+
+int MidiCommunicationManager::writeGuarded(p40716_data::DeviceMemoryItems items,
+                                           const p40716_data::LibraryData& source, const WriteGuards& guards)
+{
+    return runDialogExchange(factory.createGuardedWriteProcess(std::move(items), source, guards));
 }
 
 int MidiCommunicationManager::receiveLibrary(p40716_data::LibraryData& library)

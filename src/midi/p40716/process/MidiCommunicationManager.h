@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Singleton.h"
+#include "data/p40716/DeviceMemoryItems.h"
 #include "data/p40716/LibraryData.h"
 #include "midi/engine/MidiCommunicationRunner.h"
 #include "midi/p40716/process/MidiCommunicationProcessFactory.h"
@@ -17,6 +18,7 @@ class MidiDeviceManager;
 
 namespace p40716_midi
 {
+struct WriteGuards;
 class AsyncCurrentProgramTransmitter;
 class AsyncCurrentTuneScaleTransmitter;
 class AsyncCurrentTuneOctTransmitter;
@@ -48,6 +50,23 @@ public:
     int receiveTuneOct(int index, p40716_data::TuneOctData& octave);
     int transmitTuneOct(int index, const p40716_data::TuneOctData& octave);
 
+    // A write of the items of the source with a backup before and a read-back after, as the
+    // guards ask, in one dialog exchange.
+    int writeGuarded(p40716_data::DeviceMemoryItems items, const p40716_data::LibraryData& source,
+                     const WriteGuards& guards);
+
+    // How the last dialog exchange ended: its title, whether it succeeded, the texts it showed
+    // last (what went wrong after a failure) and how long it took by the device manager's clock.
+    struct ExchangeOutcome
+    {
+        juce::String title;
+        bool succeeded = false;
+        juce::String message;
+        juce::String detail;
+        juce::uint32 milliseconds = 0;
+    };
+    const ExchangeOutcome& getLastOutcome() const { return lastOutcome; }
+
     void transmitCurrentProgramAsync(const p40716_data::ProgramData& program);
     void transmitCurrentTuneScaleAsync(const p40716_data::TuneScaleData& scale);
     void transmitCurrentTuneOctAsync(const p40716_data::TuneOctData& octave);
@@ -57,6 +76,10 @@ public:
     // Stops the live transmitters, then runs the process under the current runner; 1 without
     // running it while a device search runs.
     int runProcess(midi::MidiCommunicationProcess& process);
+
+    // Runs the process as a dialog exchange: live edits are dropped while it runs and its
+    // outcome is kept as the last one.
+    int runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process);
 
     // New port settings take effect at once: the live transmitters are stopped and waited for,
     // then the device manager reopens the ports, keeping every listener of the port layer.
@@ -68,7 +91,6 @@ public:
     const MidiCommunicationProcessFactory& getFactory() const { return factory; }
 
 private:
-    int runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process);
     void stopLiveTransmitters();
     bool acceptsLiveEdits() const;
 
@@ -78,6 +100,7 @@ private:
     std::unique_ptr<AsyncCurrentTuneScaleTransmitter> tuneScaleTransmitter;
     std::unique_ptr<AsyncCurrentTuneOctTransmitter> tuneOctTransmitter;
     bool communicating = false;
+    ExchangeOutcome lastOutcome;
     std::unique_ptr<midi::MidiCommunicationRunner> headlessRunner;
     midi::MidiCommunicationRunner* runner;
 

@@ -23,6 +23,8 @@ PreferencesEditComponent::PreferencesEditComponent(p40716_preferences::Preferenc
     outputLabel.setText(localizedText("PreferencesDialogMidiOutPort"), juce::dontSendNotification);
     autoReceiveToggle.setButtonText(localizedText("PreferencesDialogAutoReceive"));
     writeWarningToggle.setButtonText(localizedText("PreferencesDialogWarningBeforeWriting"));
+    backupToggle.setButtonText(localizedText("PreferencesDialogBackupBeforeWriting"));
+    verifyToggle.setButtonText(localizedText("PreferencesDialogVerifyAfterWriting"));
     rowHeightLabel.setText(localizedText("PreferencesDialogFontSize"), juce::dontSendNotification);
     cancelButton.setButtonText(localizedText("CommonCancel"));
     okButton.setButtonText(localizedText("CommonOK"));
@@ -50,12 +52,12 @@ PreferencesEditComponent::PreferencesEditComponent(p40716_preferences::Preferenc
 
     for (auto* child : std::initializer_list<juce::Component*>{
              &midiPortGroup, &otherGroup, &manualPortsToggle, &inputLabel, &inputCombo, &outputLabel,
-             &outputCombo, &autoReceiveToggle, &writeWarningToggle, &rowHeightLabel, &rowHeightSlider,
-             &rowHeightValueLabel, &cancelButton, &okButton})
+             &outputCombo, &autoReceiveToggle, &writeWarningToggle, &backupToggle, &verifyToggle,
+             &rowHeightLabel, &rowHeightSlider, &rowHeightValueLabel, &cancelButton, &okButton})
         addChild(*child);
 
     loadFromPreferences();
-    setSize(540, 315);
+    setSize(540, 315 + guardRowsHeight);
 }
 
 PreferencesEditComponent::~PreferencesEditComponent()
@@ -102,6 +104,10 @@ void PreferencesEditComponent::loadFromPreferences()
                                      juce::dontSendNotification);
     writeWarningToggle.setToggleState(preferences.getBool(keys::warnBeforeWriting, true),
                                       juce::dontSendNotification);
+    backupToggle.setToggleState(preferences.getBool(keys::backupBeforeWriting, true),
+                                juce::dontSendNotification);
+    verifyToggle.setToggleState(preferences.getBool(keys::verifyAfterWriting, false),
+                                juce::dontSendNotification);
 
     rowHeightAtOpening = p40716_preferences::readProgramListHeight(preferences);
     const auto position = sliderPositionForRowHeight(rowHeightAtOpening);
@@ -140,6 +146,8 @@ void PreferencesEditComponent::enableCombosForManualPorts()
 void PreferencesEditComponent::storeToPreferences()
 {
     preferences.setBool(keys::warnBeforeWriting, writeWarningToggle.getToggleState());
+    preferences.setBool(keys::backupBeforeWriting, backupToggle.getToggleState());
+    preferences.setBool(keys::verifyAfterWriting, verifyToggle.getToggleState());
     preferences.setBool(keys::autoReceive, autoReceiveToggle.getToggleState());
     preferences.setBool(keys::midiPortAutoScan, !manualPortsToggle.getToggleState());
     preferences.setString(keys::midiInPort, selectedName(inputCombo, inputPortNames));
@@ -152,7 +160,7 @@ void PreferencesEditComponent::storeToPreferences()
 void PreferencesEditComponent::resized()
 {
     midiPortGroup.setBounds(8, 8, 520, 136);
-    otherGroup.setBounds(8, 144, 520, 120);
+    otherGroup.setBounds(8, 144, 520, 120 + guardRowsHeight);
     manualPortsToggle.setBounds(32, 32, 344, 24);
     inputLabel.setBounds(32, 64, 80, 24);
     inputCombo.setBounds(120, 64, 376, 24);
@@ -160,11 +168,13 @@ void PreferencesEditComponent::resized()
     outputCombo.setBounds(120, 96, 376, 24);
     autoReceiveToggle.setBounds(32, 168, 416, 24);
     writeWarningToggle.setBounds(32, 192, 416, 24);
-    rowHeightLabel.setBounds(48, 224, 160, 24);
-    rowHeightSlider.setBounds(216, 224, 184, 24);
-    rowHeightValueLabel.setBounds(416, 224, 32, 24);
-    cancelButton.setBounds(328, 278, 94, 24);
-    okButton.setBounds(432, 278, 94, 24);
+    backupToggle.setBounds(32, 216, 416, 24);
+    verifyToggle.setBounds(32, 240, 416, 24);
+    rowHeightLabel.setBounds(48, 224 + guardRowsHeight, 160, 24);
+    rowHeightSlider.setBounds(216, 224 + guardRowsHeight, 184, 24);
+    rowHeightValueLabel.setBounds(416, 224 + guardRowsHeight, 32, 24);
+    cancelButton.setBounds(328, 278 + guardRowsHeight, 94, 24);
+    okButton.setBounds(432, 278 + guardRowsHeight, 94, 24);
 }
 
 void PreferencesEditComponent::comboBoxChanged(juce::ComboBox*) {}

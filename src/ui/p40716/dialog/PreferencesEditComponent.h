@@ -7,7 +7,8 @@
 #include <array>
 
 // The preferences dialog: MIDI ports (automatic or chosen by name), automatic receive, the
-// write warning and the program list's row height. Opens from the stored preferences; "OK"
+// write warning, the backup before and the verify after writing, and the program list's row
+// height. Opens from the stored preferences; "OK"
 // stores everything and ends with 1; "cancel" puts the row height back as it was when the
 // dialog opened, announces a preferences change and ends with 0.
 class PreferencesEditComponent : public DialogContentComponent,
@@ -18,6 +19,8 @@ class PreferencesEditComponent : public DialogContentComponent,
 public:
     // The row heights the slider positions 0 … 4 stand for.
     static constexpr std::array<int, 5> rowHeights{20, 25, 30, 35, 40};
+    // The two rows of the write guards (backup, verify) below the write warning.
+    static constexpr int guardRowsHeight = 48;
 
     // The port names are the platform's sources and destinations in index order.
     PreferencesEditComponent(p40716_preferences::PreferencesData& preferences,
@@ -36,6 +39,8 @@ public:
     juce::ToggleButton& getManualPortsToggle() { return manualPortsToggle; }
     juce::ToggleButton& getAutoReceiveToggle() { return autoReceiveToggle; }
     juce::ToggleButton& getWriteWarningToggle() { return writeWarningToggle; }
+    juce::ToggleButton& getBackupToggle() { return backupToggle; }
+    juce::ToggleButton& getVerifyToggle() { return verifyToggle; }
     juce::ComboBox& getInputCombo() { return inputCombo; }
     juce::ComboBox& getOutputCombo() { return outputCombo; }
     juce::Slider& getRowHeightSlider() { return rowHeightSlider; }
@@ -71,6 +76,8 @@ private:
     juce::ComboBox outputCombo{"new combo box"};
     juce::ToggleButton autoReceiveToggle{"Receive library data automatically"};
     juce::ToggleButton writeWarningToggle{"Warn before writing data"};
+    juce::ToggleButton backupToggle{"BackupBeforeWriting"};
+    juce::ToggleButton verifyToggle{"VerifyAfterWriting"};
     juce::Label rowHeightLabel{"new label", "Program list font size"};
     juce::Slider rowHeightSlider{"new slider"};
     juce::Label rowHeightValueLabel{"new label", "3"};

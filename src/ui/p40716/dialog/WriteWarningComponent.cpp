@@ -1,5 +1,6 @@
 #include "ui/p40716/dialog/WriteWarningComponent.h"
 
+#include "app/p40716/command/DeviceCommands.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/text/LocalizedText.h"
 
@@ -14,6 +15,21 @@ WriteWarningComponent::WriteWarningComponent(p40716_preferences::PreferencesData
         addChild(*line);
     }
 
+    const auto folder = p40716_menu::DeviceCommands::backupFolder(preferences);
+    showsBackup =
+        preferences.getBool(p40716_preferences::keys::backupBeforeWriting, true) && folder != juce::File();
+    if (showsBackup)
+    {
+        backupLine.setText(localizedText("WriteWarningDialogBackup"), juce::dontSendNotification);
+        backupFolderLine.setText(folder.getFullPathName(), juce::dontSendNotification);
+        for (auto* line : {&backupLine, &backupFolderLine})
+        {
+            setUpLabel(*line);
+            addChild(*line);
+        }
+        backupFolderLine.setMinimumHorizontalScale(0.5f);
+    }
+
     dontWarnToggle.setButtonText(localizedText("WriteWarningDialogDontConfirmNext"));
     dontWarnToggle.setToggleState(false, juce::dontSendNotification);
     okButton.setButtonText(localizedText("CommonOK"));
@@ -24,7 +40,7 @@ WriteWarningComponent::WriteWarningComponent(p40716_preferences::PreferencesData
         addChild(*button);
     }
 
-    setSize(455, 110);
+    setSize(455, showsBackup ? 110 + backupLinesHeight : 110);
 }
 
 WriteWarningComponent::~WriteWarningComponent()
@@ -37,9 +53,12 @@ void WriteWarningComponent::resized()
 {
     firstLine.setBounds(16, 16, 424, 16);
     secondLine.setBounds(16, 40, 424, 16);
-    dontWarnToggle.setBounds(16, 72, 256, 24);
-    cancelButton.setBounds(288, 72, 72, 24);
-    okButton.setBounds(368, 72, 72, 24);
+    backupLine.setBounds(16, 64, 424, 16);
+    backupFolderLine.setBounds(16, 84, 424, 16);
+    const int buttonsY = showsBackup ? 72 + backupLinesHeight : 72;
+    dontWarnToggle.setBounds(16, buttonsY, 256, 24);
+    cancelButton.setBounds(288, buttonsY, 72, 24);
+    okButton.setBounds(368, buttonsY, 72, 24);
 }
 
 void WriteWarningComponent::buttonClicked(juce::Button* button)

@@ -22,6 +22,7 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
     tabs.setTabBarDepth(tabBarDepth);
     tabs.setOutline(pageOutline);
     addAndMakeVisible(tabs);
+    addAndMakeVisible(statusLine);
 
     // Fixed captions: the device's own page names, never translated.
     auto* leftPane = new LeftPaneComponent(preferences);
@@ -39,9 +40,10 @@ MainComponent::MainComponent(p40716_preferences::PreferencesData& preferences)
 
     // The first-start size, which is also the window's smallest: 790 wide and tall enough for
     // the MICROTUNING page to hold every part of the tuning editor down to its section labels
-    // (at 500 pixels the page came out 6 pixels short and cut them).
+    // (at 500 pixels the page came out 6 pixels short and cut them), and the status line below.
     const int pageHeight = p40716_ui::TuningEditLayout::partsArea().getHeight();
-    setSize(firstStartWidth, headerHeight + tabBarDepth + pageHeight + pageOutline);
+    setSize(firstStartWidth,
+            headerHeight + tabBarDepth + pageHeight + pageOutline + p40716_ui::ExchangeStatusLine::height);
 }
 
 MainComponent::~MainComponent()
@@ -65,7 +67,9 @@ void MainComponent::paint(juce::Graphics& g)
 void MainComponent::resized()
 {
     header.setBounds(0, 0, getWidth(), headerHeight);
-    tabs.setBounds(0, headerHeight, getWidth(), getHeight() - headerHeight);
+    const int statusHeight = p40716_ui::ExchangeStatusLine::height;
+    tabs.setBounds(0, headerHeight, getWidth(), getHeight() - headerHeight - statusHeight);
+    statusLine.setBounds(0, getHeight() - statusHeight, getWidth(), statusHeight);
 }
 
 juce::ApplicationCommandTarget* MainComponent::getNextCommandTarget()

@@ -2,6 +2,7 @@
 
 #include "ui/p40716/lookandfeel/TabBarButtonComponentLookAndFeel.h"
 #include "ui/p40716/mainwindow/DroppedFiles.h"
+#include "ui/p40716/mainwindow/ExchangeStatusLine.h"
 #include "ui/p40716/mainwindow/HeaderComponent.h"
 
 namespace p40716_preferences
@@ -9,7 +10,8 @@ namespace p40716_preferences
 class PreferencesData;
 }
 
-// The main window's content: the header over the "PROGRAM LIST" and "MICROTUNING" pages. It is
+// The main window's content: the header over the "PROGRAM LIST" and "MICROTUNING" pages and the
+// line about the last exchange with the device at the bottom. It is
 // the first command target and passes every command on to the application's commands, and
 // it takes library and program files dropped from the desktop.
 class MainComponent : public juce::Component,
@@ -31,6 +33,7 @@ public:
     void setDroppedFileOpener(std::unique_ptr<p40716_ui::DroppedFileOpener> opener);
 
     HeaderComponent& getHeader() { return header; }
+    p40716_ui::ExchangeStatusLine& getStatusLine() { return statusLine; }
     juce::TabbedComponent& getTabs() { return tabs; }
 
     void paint(juce::Graphics& g) override;
@@ -46,6 +49,7 @@ public:
 
 private:
     HeaderComponent header;
+    p40716_ui::ExchangeStatusLine statusLine;
     juce::ChangeListener* programList = nullptr;
     juce::ChangeListener* tuningEditor = nullptr;
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
