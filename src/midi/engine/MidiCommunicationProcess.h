@@ -38,6 +38,10 @@ public:
 
     bool isCancelRequested() const;
 
+    // How long `execute` ran, once it has returned: 0 for a process that never ran or does not
+    // measure itself.
+    juce::uint32 getElapsedMilliseconds() const { return elapsedMilliseconds.load(); }
+
 protected:
     // Publishes the title and detail texts of a failure and hands the code back.
     MidiCommunicationError publishFailure(MidiCommunicationError code);
@@ -45,12 +49,15 @@ protected:
     // Publishes the title text of Canceled (the detail stays) and returns Canceled.
     MidiCommunicationError publishCancel();
 
+    void setElapsedMilliseconds(juce::uint32 milliseconds) { elapsedMilliseconds.store(milliseconds); }
+
 private:
     std::atomic<float> progress{0.0f};
     juce::CriticalSection textLock;
     juce::String message;
     juce::String detail;
     std::atomic<juce::Thread*> thread{nullptr};
+    std::atomic<juce::uint32> elapsedMilliseconds{0};
 
     JUCE_DECLARE_NON_COPYABLE(MidiCommunicationProcess)
 };

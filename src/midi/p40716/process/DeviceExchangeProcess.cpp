@@ -1,5 +1,7 @@
 #include "midi/p40716/process/DeviceExchangeProcess.h"
 
+#include "midi/discovery/MidiDeviceManager.h"
+#include "midi/engine/MidiClock.h"
 #include "midi/engine/TextLookup.h"
 #include "midi/p40716/process/DeviceInquiry.h"
 
@@ -17,6 +19,17 @@ juce::String DeviceExchangeProcess::getTitle()
 }
 
 midi::MidiCommunicationError DeviceExchangeProcess::execute()
+{
+    // What the exchange report says it took: from the inquiry to the last step, whatever the
+    // user does with the dialog afterwards.
+    auto& clock = deviceManager.getClock();
+    const auto start = clock.getMillisecondCounter();
+    const auto code = executeExchange();
+    setElapsedMilliseconds(clock.getMillisecondCounter() - start);
+    return code;
+}
+
+midi::MidiCommunicationError DeviceExchangeProcess::executeExchange()
 {
     if (publishesTexts())
     {

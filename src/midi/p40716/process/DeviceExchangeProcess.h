@@ -35,6 +35,8 @@ protected:
     midi::MidiDeviceManager& deviceManager;
 
 private:
+    midi::MidiCommunicationError executeExchange();
+
     const char* const titleKey;
     const char* const statusKey;
     const bool cancellable;

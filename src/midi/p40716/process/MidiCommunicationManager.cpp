@@ -1,8 +1,8 @@
 #include "midi/p40716/process/MidiCommunicationManager.h"
 
-#include "app/text/LocalizedText.h"
 #include "midi/discovery/MidiDeviceManager.h"
 #include "midi/engine/HeadlessCommunicationRunner.h"
+#include "midi/engine/TextLookup.h"
 #include "midi/p40716/live/AsyncCurrentProgramTransmitter.h"
 #include "midi/p40716/live/AsyncCurrentTuneOctTransmitter.h"
 #include "midi/p40716/live/AsyncCurrentTuneScaleTransmitter.h"
@@ -83,16 +83,14 @@ bool MidiCommunicationManager::acceptsLiveEdits() const
 int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommunicationProcess> process)
 {
     communicating = true;
-    auto& clock = deviceManager.getClock();
-    const auto start = clock.getMillisecondCounter();
     const int result = runProcess(*process);
     lastOutcome = {process->getTitle(), result == 0, process->getMessage(), process->getDetail(),
-                   clock.getMillisecondCounter() - start};
+                   process->getElapsedMilliseconds()};
     // A process that never ran (no device, no ports) published nothing: say what the dialog said.
     if (!lastOutcome.succeeded && lastOutcome.message.isEmpty())
         lastOutcome.message =
-            localizedText(deviceManager.isDeviceAvailable() ? "ConnectionErrorFailedToOpenPort"
-                                                            : "ConnectionErrorNotFoundquarvel");
+            midi::lookUpText(deviceManager.isDeviceAvailable() ? "ConnectionErrorFailedToOpenPort"
+                                                               : "ConnectionErrorNotFoundquarvel");
     process.reset();
     communicating = false;
     return result;

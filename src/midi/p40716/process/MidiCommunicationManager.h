@@ -56,7 +56,8 @@ public:
                      const WriteGuards& guards);
 
     // How the last dialog exchange ended: its title, whether it succeeded, the texts it showed
-    // last (what went wrong after a failure) and how long it took by the device manager's clock.
+    // last (what went wrong after a failure) and how long the exchange itself took (by the
+    // device manager's clock; 0 when it never ran).
     struct ExchangeOutcome
     {
         juce::String title;
