@@ -4,6 +4,7 @@
 #include "app/LastSavedFileStatus.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "ui/WindowSystemFlush.h"
 #include "ui/p40716/lookandfeel/ImageResources.h"
 #include "ui/p40716/lookandfeel/TooltipWindowManager.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
@@ -60,6 +61,7 @@ MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToU
     // ports and read the presets meanwhile.
     if (auto* peer = getPeer())
         peer->performAnyPendingRepaintsNow();
+    ui::flushWindowSystem();
     setIcon(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::applicationIcon));
     p40716_ui::TooltipWindowManager::getInstance()->createTooltipWindow();
 
