@@ -56,15 +56,18 @@ protected:
         testsupport::useInProcessMidiPorts();
         auto* service = dynamic_cast<midi::VirtualMidiService*>(&deviceManager().getMidi().getService());
         ASSERT_NE(service, nullptr);
-        if (service->getNumberOfSources() == 0)
+        // Other tests of this program may have set up ports of their own before: the device's
+        // pair is found by its names.
+        if (sourceIndex(*service, kDeviceOut) < 0)
         {
             service->addSource("Spare - Out");
             service->addDestination("Spare - In");
             service->addSource(kDeviceOut);
             service->addDestination(kDeviceIn);
         }
-        device = std::make_unique<p40716_midi::VirtualQuarvelDevice>(scheduler, *service->getSource(1),
-                                                                     *service->getDestination(1));
+        device = std::make_unique<p40716_midi::VirtualQuarvelDevice>(
+            scheduler, *service->getSource(sourceIndex(*service, kDeviceOut)),
+            *service->getDestination(destinationIndex(*service, kDeviceIn)));
         deviceManager().setFamilyCode(0x0144);
         deviceManager().setAutoScan(false);
         deviceManager().setInputPortName(kDeviceOut);
@@ -84,6 +87,22 @@ protected:
         deviceManager().closePorts();
         device.reset();
         testsupport::resetApplicationState();
+    }
+
+    static int sourceIndex(midi::VirtualMidiService& service, const juce::String& name)
+    {
+        for (int i = 0; i < service.getNumberOfSources(); ++i)
+            if (service.getSourceName(i) == name)
+                return i;
+        return -1;
+    }
+
+    static int destinationIndex(midi::VirtualMidiService& service, const juce::String& name)
+    {
+        for (int i = 0; i < service.getNumberOfDestinations(); ++i)
+            if (service.getDestinationName(i) == name)
+                return i;
+        return -1;
     }
 
     static midi::MidiDeviceManager& deviceManager() { return *midi::MidiDeviceManager::getInstance(); }

@@ -1,6 +1,7 @@
 #include "WindowManagerAtoms.h"
 #include "app/text/LocalizedText.h"
 #include "midi/engine/TextLookup.h"
+#include "support/InProcessMidiPorts.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,5 +14,8 @@ int main(int argc, char** argv)
     testsupport::createWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI juce;
     midi::installTextLookup(&localizedText);
+    // No test reaches the platform's MIDI: whichever test first makes the device manager, it
+    // opens in-process ports, so the tests do not depend on their order.
+    testsupport::useInProcessMidiPorts();
     return RUN_ALL_TESTS();
 }
