@@ -37,5 +37,17 @@ qrvl_add_juce_library(qrvl_juce_core
 if(QRVL_BUILD_GUI)
   qrvl_add_juce_library(qrvl_juce_gui
     juce::juce_graphics juce::juce_gui_basics)
-  target_link_libraries(qrvl_juce_gui PUBLIC qrvl_juce_core juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+  target_link_libraries(qrvl_juce_gui PUBLIC qrvl_juce_core)
+  if(WIN32)
+    # Debian's framework sources come without their copies of libpng and libjpeg; for Windows
+    # they are cross-built from Debian's sources (scripts/build-windows-image-libs.sh).
+    find_package(PNG REQUIRED)
+    find_package(JPEG REQUIRED)
+    target_compile_definitions(qrvl_juce_gui PRIVATE JUCE_INCLUDE_PNGLIB_CODE=0 JUCE_INCLUDE_JPEGLIB_CODE=0)
+    target_link_libraries(qrvl_juce_gui PUBLIC PNG::PNG JPEG::JPEG)
+    # The GUI module's one translation unit has more sections than the default object format holds.
+    target_compile_options(qrvl_juce_gui PRIVATE -Wa,-mbig-obj)
+  else()
+    target_link_libraries(qrvl_juce_gui PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+  endif()
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs everything the build, the application and the tests need on Debian 12.
-# Idempotent: packages already present are left alone.
+# Installs everything the build, the application and the tests need on Debian 12; with the
+# argument "windows" also the Windows cross build's: the MinGW-w64 compilers (posix threads),
+# zlib for MinGW, Wine and zip. Idempotent: packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,10 @@ packages=(
   zenity
   desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )
+if [ "${1:-}" = windows ]; then
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+             libz-mingw-w64-dev wine64 zip)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

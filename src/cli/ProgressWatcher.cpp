@@ -21,6 +21,11 @@ extern "C" void noteInterrupt(int)
 
 using SignalHandler = void (*)(int);
 SignalHandler previousHandler = SIG_DFL;
+#ifdef SIGBREAK
+// A Windows console also interrupts with Ctrl-Break, the one event another process can send to
+// a program started in a group of its own.
+SignalHandler previousBreakHandler = SIG_DFL;
+#endif
 } // namespace
 
 ProgressWatcher::ProgressWatcher(midi::MidiCommunicationProcess& processToWatch, Console& consoleToUse,
@@ -39,6 +44,9 @@ void ProgressWatcher::start()
 {
     interrupted.store(false);
     previousHandler = std::signal(SIGINT, noteInterrupt);
+#ifdef SIGBREAK
+    previousBreakHandler = std::signal(SIGBREAK, noteInterrupt);
+#endif
     startThread();
 }
 
@@ -46,6 +54,9 @@ void ProgressWatcher::finish()
 {
     stopThread(-1);
     std::signal(SIGINT, previousHandler);
+#ifdef SIGBREAK
+    std::signal(SIGBREAK, previousBreakHandler);
+#endif
     if (console.isErrorTerminal())
     {
         draw();

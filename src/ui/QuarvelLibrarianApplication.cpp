@@ -79,13 +79,16 @@ const juce::String quarvelLibrarianApplication::getApplicationVersion()
 
 bool quarvelLibrarianApplication::moreThanOneInstanceAllowed()
 {
-    // One instance runs; the hand-over socket enforces it on every platform, and the framework
-    // must not turn a second start away before that socket has been asked.
-    return true;
+    // One instance runs. Where the framework hands the command line over, it enforces that;
+    // elsewhere the hand-over socket does, and the framework must not turn a second start away
+    // before that socket has been asked.
+    return !application::InstanceHandover::isDoneByFramework();
 }
 
 bool quarvelLibrarianApplication::handOverToRunningInstance(const juce::String& commandLine)
 {
+    if (application::InstanceHandover::isDoneByFramework())
+        return false;
     handover = std::make_unique<application::InstanceHandover>(
         p40716_preferences::PreferencesData::getDefaultFolder());
     if (handover->tryHandOver(commandLine))

@@ -115,6 +115,10 @@ TEST_F(QrvlDevice, TheStateStartsTheDeviceAndKeepsWhatAProgramWriteChanged)
 
 TEST_F(QrvlDevice, CtrlCCancelsTheExchangeAndStillSavesTheState)
 {
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "a console control event reaches only a program in a console, and the tests "
+                    "run without one under Wine";
+#endif
     // The silent device keeps the exchange waiting for its 3-second inquiry time-out.
     const auto run = runQrvl(
         {"device", "receive", "out.qrvllib", "--virtual-device=state.qrvllib", "--virtual-fault=silent"},

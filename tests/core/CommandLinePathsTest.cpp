@@ -82,6 +82,8 @@ protected:
 
 TEST_P(SecondStartPaths, TheRunningProgramOpensTheFileTheSecondStartWasGiven)
 {
+    if (application::InstanceHandover::isDoneByFramework())
+        GTEST_SKIP() << "the framework hands the command line over, without this object";
     const auto& row = GetParam();
     OpenedFile opened;
     application::InstanceHandover running(settings.getFolder());
@@ -131,6 +133,9 @@ class CommandLineMadeAbsolute : public testing::TestWithParam<Rewrite>
 // Options stay as they are; only arguments, which may name files, are resolved.
 TEST_P(CommandLineMadeAbsolute, ResolvesArgumentsOnly)
 {
+#if JUCE_WINDOWS
+    GTEST_SKIP() << "the table is written with POSIX paths; Windows resolves them onto a drive";
+#endif
     EXPECT_EQ(p40716_application::withAbsolutePaths(GetParam().commandLine, juce::File("/home/u/My Sounds")),
               GetParam().expected);
 }

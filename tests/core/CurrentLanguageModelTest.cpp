@@ -1,4 +1,5 @@
 #include "app/p40716/text/CurrentLanguageModel.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -153,39 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvironmentCase{{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}}, "ja_JP.UTF-8"},
                     EnvironmentCase{{}, ""}));
 
-namespace
-{
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnvironment
-{
-public:
-    explicit ScopedEnvironment(std::map<std::string, std::string> variables)
-    {
-        for (const auto& [name, value] : variables)
-        {
-            const char* old = std::getenv(name.c_str());
-            saved.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-            if (value.empty())
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved)
-        {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-};
-} // namespace
+using testsupport::ScopedEnvironment;
 
 TEST(CurrentLanguageModel, DetectingTheLanguageLeavesTheCLibraryInTheLocaleItWasIn)
 {

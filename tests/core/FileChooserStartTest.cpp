@@ -51,5 +51,7 @@ TEST(FileChooserStartFolder, IsTheStoredFolderWhileItExistsElseTheFallback)
 
 TEST(FileChooserStartFolder, KeepsTheFolderThatHoldsTheChosenFile)
 {
-    EXPECT_EQ(FileChooserStart::folderToKeep(juce::File("/home/u/Sounds/a.qrvllib")), "/home/u/Sounds");
+    // The folder as the system writes it (on Windows with its drive and backslashes).
+    EXPECT_EQ(FileChooserStart::folderToKeep(juce::File("/home/u/Sounds/a.qrvllib")),
+              juce::File("/home/u/Sounds").getFullPathName());
 }

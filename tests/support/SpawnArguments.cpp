@@ -1,5 +1,7 @@
 #include "support/SpawnArguments.h"
 
+// posix_spawn's vectors; on Windows the tests start programs through CreateProcess instead.
+#if !JUCE_WINDOWS
 extern char** environ;
 
 namespace testsupport
@@ -32,3 +34,4 @@ SpawnArguments::SpawnArguments(const std::string& program, const juce::StringArr
     variablePointers = pointersTo(variables);
 }
 } // namespace testsupport
+#endif

@@ -32,6 +32,19 @@ public:
     static constexpr const char* folderName = "Instance";
     static constexpr const char* socketName = "handover.socket";
 
+    // Whether the framework itself hands a second start's command line over (on Windows, where
+    // it finds the running instance through a lock and a window message of the user's session),
+    // so that the application lets it (moreThanOneInstanceAllowed() false) and uses no object of
+    // this class. Elsewhere the framework only refuses the second start, or nothing at all.
+    static constexpr bool isDoneByFramework()
+    {
+#if JUCE_WINDOWS
+        return true;
+#else
+        return false;
+#endif
+    }
+
     explicit InstanceHandover(const juce::File& settingsFolder);
     // Stops listening and removes the socket file.
     ~InstanceHandover();
@@ -52,7 +65,10 @@ public:
     ListenResult startListening(Receiver receiver);
     void stopListening();
 
-    juce::File getSocketFile() const { return socketFile; }
+    juce::File getSocketFile() const
+    {
+        return socketFile;
+    }
 
 private:
     bool makePrivateFolder() const;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows tool and the core and CLI tests (scripts/build-windows.sh) and runs
+# the tests under Wine, headless. Extra arguments go to both test programs (--gtest_filter=...).
+# Usage: scripts/test-windows.sh [gtest arguments...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${QRVL_WINDOWS_BUILD_DIR:-$here/build/windows}"
+
+bash "$here/scripts/build-windows.sh" "$build_dir" qrvl qrvl_core_tests qrvl_cli_tests
+
+# Wine keeps a Windows installation of its own for the tests in the build tree, never in the
+# home folder; no display, so nothing can open a visible window.
+export WINEPREFIX="$build_dir/wine-headless"
+export WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+wine=/usr/lib/wine/wine64
+[ -d "$WINEPREFIX/drive_c" ] || "$wine" wineboot --init >/dev/null 2>&1
+# Without a display Wine makes no windows at all, and the framework's message loop on Windows
+# lives in a hidden window: messages posted from other threads would go astray. Wine's null
+# graphics driver gives windows without a display.
+"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
+
+status=0
+for program in qrvl_core_tests qrvl_cli_tests; do
+  echo "== $program under Wine"
+  # The tests' data folder is a path of this machine; Wine's drive Z: is its root, and the
+  # working folder is on Z: so such paths resolve there.
+  (cd "$here" && "$wine" "$build_dir/tests/$program.exe" --gtest_brief=1 "$@") || status=1
+done
+exit $status
