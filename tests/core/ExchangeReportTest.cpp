@@ -42,14 +42,15 @@ TEST(ExchangeReport, SaysWhatWasDoneAndHowLongItTook)
     EXPECT_EQ(report::received(DeviceMemoryItems::everything(), 18351),
               "Received 100 programs, 6 user scales and 6 user octaves in 18.4 s");
     EXPECT_EQ(report::wrote(DeviceMemoryItems::userScale(2), 260, true, {juce::File("/b/x.qrvltuns")}),
-              "Wrote 1 user scale in 0.3 s; verified; backup in /b/x.qrvltuns");
+              "Wrote 1 user scale in 0.3 s; verified; backup in " +
+                  juce::File("/b/x.qrvltuns").getFullPathName());
     EXPECT_EQ(report::wrote(DeviceMemoryItems::programList({1, 2, 3}), 1000, false,
                             {juce::File("/b/1"), juce::File("/b/2"), juce::File("/b/3")}),
-              "Wrote 3 programs in 1.0 s; backup in /b (3 files)");
+              "Wrote 3 programs in 1.0 s; backup in " + juce::File("/b").getFullPathName() + " (3 files)");
     EXPECT_EQ(report::failed("Write Library Data", 5000, "Time-out.", "No answer.\nNothing was written.",
                              {juce::File("/b/all.qrvllib")}),
-              "Write Library Data failed after 5.0 s: Time-out. No answer. Nothing was written.; backup in "
-              "/b/all.qrvllib");
+              "Write Library Data failed after 5.0 s: Time-out. No answer. Nothing was written.; backup in " +
+                  juce::File("/b/all.qrvllib").getFullPathName());
     EXPECT_EQ(report::done("Transmit", 100), "Transmit done in 0.1 s");
 }
 } // namespace
