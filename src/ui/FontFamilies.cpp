@@ -103,11 +103,14 @@ juce::StringArray japanese()
 juce::String arial()
 {
 #if JUCE_LINUX
-    const auto found =
-        firstInstalled({"Arial", "Liberation Sans", "DejaVu Sans"}, juce::Font::findAllTypefaceNames());
+    const auto found = firstInstalled(arialCandidates(), juce::Font::findAllTypefaceNames());
     return found.isNotEmpty() ? found : juce::Font::getDefaultSansSerifFontName();
 #else
     return "Arial";
 #endif
+}
+juce::StringArray arialCandidates()
+{
+    return {"Arial", "Liberation Sans", "DejaVu Sans"};
 }
 } // namespace ui::fontfamilies

@@ -18,6 +18,9 @@ juce::StringArray japanese();
 // its metric-compatible Liberation Sans, else DejaVu Sans, else the framework's default.
 juce::String arial();
 
+// The families tried for "Arial", in order (arial() draws the first installed one).
+juce::StringArray arialCandidates();
+
 // The first of the candidates the framework can load, compared ignoring case; empty for none.
 // Exposed for the choice above and its tests.
 juce::String firstInstalled(const juce::StringArray& candidates, const juce::StringArray& installed);

@@ -34,6 +34,7 @@
 #include "midi/p40716/SysExFormat.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "ui/FontLibrary.h"
+#include "ui/FrameworkFontScan.h"
 #include "ui/QueuedWindowEvents.h"
 #include "ui/command/ApplicationMenuManager.h"
 #include "ui/command/DialogCommandInteraction.h"
@@ -121,6 +122,8 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
     JUCE_AUTORELEASEPOOL
     {
         language.detectLanguage();
+        p40716_ui::limitFontScan(language.getLanguage(),
+                                 ui::frameworkfontscan::userCacheFolder().getChildFile(getApplicationName()));
         CVTRResource::selectLanguage(language.getLanguageCode());
         p40716_ui::chooseDefaultFont(language, fonts);
     }

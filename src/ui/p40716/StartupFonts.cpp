@@ -1,6 +1,7 @@
 #include "ui/p40716/StartupFonts.h"
 
 #include "ui/FontFamilies.h"
+#include "ui/FrameworkFontScan.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,6 +18,14 @@ juce::String systemFontFamily()
     return systemFont.getTypefaceName();
 }
 } // namespace
+
+void limitFontScan(p40716_application::UiLanguage language, const juce::File& cacheFolder)
+{
+    // The default family is the framework's own sans-serif one, or for Japanese one that covers
+    // it; the other named fonts take the family drawn for "Arial" or the default one.
+    ui::frameworkfontscan::limitToFamilies(ui::fontfamilies::arialCandidates(),
+                                           language == p40716_application::UiLanguage::japanese, cacheFolder);
+}
 
 void chooseDefaultFont(p40716_application::CurrentLanguageModel& language, ui::FontLibrary& fonts)
 {

@@ -5,6 +5,11 @@
 
 namespace p40716_ui
 {
+// Lets the framework's font scan, which happens once at the first text, open only the files of
+// the families chosen below for the language (ui::frameworkfontscan; Linux only). Called before
+// anything draws or measures text; the links are kept in cacheFolder.
+void limitFontScan(p40716_application::UiLanguage language, const juce::File& cacheFolder);
+
 // Chooses the default user-interface family for the language (for Japanese the preferred
 // families, then those the platform finds for Japanese), registers it as "DefaultFont" and
 // "DefaultBoldFont" and makes it the default sans-serif typeface of the framework's default look.

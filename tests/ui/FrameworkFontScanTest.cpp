@@ -1,0 +1,211 @@
+#include "ui/FrameworkFontScan.h"
+#include "ui/FontFamilies.h"
+
+#include "support/ScopedTemporaryFolder.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using ui::frameworkfontscan::InstalledFace;
+
+namespace
+{
+const std::vector<InstalledFace> someFaces = {
+    {"/fonts/LiberationSans-Regular.ttf", {"Liberation Sans"}, false},
+    {"/fonts/LiberationSans-Bold.ttf", {"Liberation Sans"}, false},
+    {"/fonts/DejaVuSans.ttf", {"DejaVu Sans"}, false},
+    {"/fonts/DejaVuSerif.ttf", {"DejaVu Serif"}, false},
+    {"/fonts/DejaVuSansMono.ttf", {"DejaVu Sans Mono"}, false},
+    {"/fonts/ipagp.ttf", {"IPAPGothic", "IPA Pゴシック"}, true},
+    {"/fonts/Ornament.otf", {"Ornament Display"}, false},
+    {"/fonts/arial.ttf", {"arial"}, false},
+};
+
+struct ScanCase
+{
+    const char* name;
+    std::vector<InstalledFace> faces;
+    juce::StringArray wanted;
+    bool japanese;
+    juce::StringArray expectedFiles;
+};
+
+void PrintTo(const ScanCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Sets or clears JUCE_FONT_PATH for the test and puts back what it was.
+class ScopedFontPath
+{
+public:
+    explicit ScopedFontPath(const char* value)
+    {
+        if (const char* old = std::getenv(variable))
+            previous = old;
+        if (value != nullptr)
+            setenv(variable, value, 1);
+        else
+            unsetenv(variable);
+    }
+    ~ScopedFontPath()
+    {
+        if (previous.has_value())
+            setenv(variable, previous->c_str(), 1);
+        else
+            unsetenv(variable);
+    }
+    ScopedFontPath(const ScopedFontPath&) = delete;
+    ScopedFontPath& operator=(const ScopedFontPath&) = delete;
+
+    static juce::String current() { return juce::String(std::getenv(variable)); }
+
+private:
+    static constexpr const char* variable = "JUCE_FONT_PATH";
+    std::optional<std::string> previous;
+};
+
+// Whether one of the chosen files is a face of the family (by any of its names).
+bool hasFileOf(const juce::String& family, const juce::StringArray& files,
+               const std::vector<InstalledFace>& faces)
+{
+    for (const auto& face : faces)
+        if (files.contains(face.file) && face.families.contains(family, true))
+            return true;
+    return false;
+}
+
+// The family the framework draws its default sans-serif text in, after scanning every folder.
+juce::String frameworkSansSerifFamily()
+{
+    const juce::Font font(juce::Font::getDefaultSansSerifFontName(), 10.0f, juce::Font::plain);
+    return juce::Font::getDefaultTypefaceForFont(font)->getName();
+}
+} // namespace
+
+class FilesToScan : public testing::TestWithParam<ScanCase>
+{
+};
+
+TEST_P(FilesToScan, HoldTheWantedAndTheFrameworksDefaultFamilies)
+{
+    const auto& row = GetParam();
+    EXPECT_EQ(ui::frameworkfontscan::filesToScan(row.faces, row.wanted, row.japanese), row.expectedFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FilesToScan,
+    testing::Values(
+        ScanCase{"english_without_japanese_faces",
+                 someFaces,
+                 {"Arial", "Liberation Sans", "DejaVu Sans"},
+                 false,
+                 {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSansMono.ttf", "/fonts/DejaVuSerif.ttf",
+                  "/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-Regular.ttf", "/fonts/arial.ttf"}},
+        ScanCase{"japanese_with_every_face_covering_it",
+                 someFaces,
+                 {"Arial", "Liberation Sans", "DejaVu Sans"},
+                 true,
+                 {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSansMono.ttf", "/fonts/DejaVuSerif.ttf",
+                  "/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-Regular.ttf", "/fonts/arial.ttf",
+                  "/fonts/ipagp.ttf"}},
+        ScanCase{"a_wanted_family_by_another_name",
+                 someFaces,
+                 {"IPA Pゴシック"},
+                 false,
+                 {"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSansMono.ttf", "/fonts/DejaVuSerif.ttf",
+                  "/fonts/LiberationSans-Bold.ttf", "/fonts/LiberationSans-Regular.ttf", "/fonts/ipagp.ttf"}},
+        // The framework would pick its default among all families: nothing may be left out.
+        ScanCase{"none_of_the_frameworks_sans_serif_families",
+                 {{"/fonts/ipagp.ttf", {"IPAPGothic"}, true},
+                  {"/fonts/Ornament.otf", {"Ornament Display"}, false}},
+                 {"IPAPGothic"},
+                 true,
+                 {}},
+        ScanCase{"no_faces", {}, {"Arial"}, false, {}}),
+    [](const testing::TestParamInfo<ScanCase>& row) { return std::string(row.param.name); });
+
+#if JUCE_LINUX
+// On this machine, every family the program draws with, as chosen after a scan of every folder,
+// has a file among those chosen for the language.
+TEST(FrameworkFontScan, ChosenFilesHoldEveryFamilyTheProgramDrawsWith)
+{
+    const auto faces = ui::frameworkfontscan::installedFaces();
+    ASSERT_FALSE(faces.empty());
+    const auto wanted = ui::fontfamilies::arialCandidates();
+
+    const auto english = ui::frameworkfontscan::filesToScan(faces, wanted, false);
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_TRUE(hasFileOf(frameworkSansSerifFamily(), english, faces)) << frameworkSansSerifFamily();
+    EXPECT_TRUE(hasFileOf(ui::fontfamilies::arial(), english, faces)) << ui::fontfamilies::arial();
+
+    const auto japanese = ui::frameworkfontscan::filesToScan(faces, wanted, true);
+    EXPECT_TRUE(hasFileOf(frameworkSansSerifFamily(), japanese, faces));
+    const auto japaneseFamilies = ui::fontfamilies::japanese();
+    ASSERT_FALSE(japaneseFamilies.isEmpty());
+    for (const auto& family : japaneseFamilies)
+        EXPECT_TRUE(hasFileOf(family, japanese, faces)) << family;
+    EXPECT_LT(english.size(), japanese.size());
+}
+
+TEST(FrameworkFontScan, PointsTheFrameworkAtAFolderOfLinksToTheChosenFiles)
+{
+    const ScopedFontPath unset(nullptr);
+    const testsupport::ScopedTemporaryFolder cache;
+    const auto wanted = ui::fontfamilies::arialCandidates();
+
+    const auto folder = ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder());
+    ASSERT_TRUE(folder.isDirectory());
+    EXPECT_EQ(ScopedFontPath::current(), folder.getFullPathName());
+
+    juce::StringArray linked;
+    for (const auto& link : folder.findChildFiles(juce::File::findFiles, false))
+    {
+        EXPECT_TRUE(link.isSymbolicLink());
+        EXPECT_TRUE(link.hasFileExtension("ttf;pfb;pcf;otf"));
+        linked.add(link.getLinkedTarget().getFullPathName());
+    }
+    linked.sort(false);
+    EXPECT_EQ(linked,
+              ui::frameworkfontscan::filesToScan(ui::frameworkfontscan::installedFaces(), wanted, false));
+
+    // The next start finds the same folder; Japanese files go to another, which replaces it.
+    unsetenv("JUCE_FONT_PATH");
+    EXPECT_EQ(ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder()), folder);
+    unsetenv("JUCE_FONT_PATH");
+    const auto japanese = ui::frameworkfontscan::limitToFamilies(wanted, true, cache.getFolder());
+    EXPECT_NE(japanese, folder);
+    EXPECT_TRUE(japanese.isDirectory());
+    EXPECT_FALSE(folder.exists());
+    EXPECT_EQ(cache.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+TEST(FrameworkFontScan, KeepsTheUsersOwnFontPath)
+{
+    const ScopedFontPath own("/usr/share/fonts/truetype/dejavu");
+    const testsupport::ScopedTemporaryFolder cache;
+
+    EXPECT_EQ(
+        ui::frameworkfontscan::limitToFamilies(ui::fontfamilies::arialCandidates(), false, cache.getFolder()),
+        juce::File());
+    EXPECT_EQ(ScopedFontPath::current(), "/usr/share/fonts/truetype/dejavu");
+    EXPECT_EQ(cache.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+}
+
+TEST(FrameworkFontScan, LeavesTheFullScanWhenNoLinkCanBeMade)
+{
+    const ScopedFontPath unset(nullptr);
+    const testsupport::ScopedTemporaryFolder cache;
+    const auto notAFolder = cache.getFolder().getChildFile("file");
+    ASSERT_TRUE(notAFolder.replaceWithText("x"));
+
+    EXPECT_EQ(ui::frameworkfontscan::limitToFamilies(ui::fontfamilies::arialCandidates(), false, notAFolder),
+              juce::File());
+    EXPECT_EQ(ScopedFontPath::current(), "");
+}
+#endif
