@@ -1,6 +1,7 @@
 #include "ui/FrameworkFontScan.h"
 #include "ui/FontFamilies.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/ScopedTemporaryFolder.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 using ui::frameworkfontscan::InstalledFace;
 
@@ -40,35 +39,10 @@ void PrintTo(const ScanCase& row, std::ostream* out)
     *out << row.name;
 }
 
-// Sets or clears JUCE_FONT_PATH for the test and puts back what it was.
-class ScopedFontPath
+juce::String fontPath()
 {
-public:
-    explicit ScopedFontPath(const char* value)
-    {
-        if (const char* old = std::getenv(variable))
-            previous = old;
-        if (value != nullptr)
-            setenv(variable, value, 1);
-        else
-            unsetenv(variable);
-    }
-    ~ScopedFontPath()
-    {
-        if (previous.has_value())
-            setenv(variable, previous->c_str(), 1);
-        else
-            unsetenv(variable);
-    }
-    ScopedFontPath(const ScopedFontPath&) = delete;
-    ScopedFontPath& operator=(const ScopedFontPath&) = delete;
-
-    static juce::String current() { return juce::String(std::getenv(variable)); }
-
-private:
-    static constexpr const char* variable = "JUCE_FONT_PATH";
-    std::optional<std::string> previous;
-};
+    return juce::String(std::getenv("JUCE_FONT_PATH"));
+}
 
 // Whether one of the chosen files is a face of the family (by any of its names).
 bool hasFileOf(const juce::String& family, const juce::StringArray& files,
@@ -155,13 +129,13 @@ TEST(FrameworkFontScan, ChosenFilesHoldEveryFamilyTheProgramDrawsWith)
 
 TEST(FrameworkFontScan, PointsTheFrameworkAtAFolderOfLinksToTheChosenFiles)
 {
-    const ScopedFontPath unset(nullptr);
+    const testsupport::ScopedEnvironment unset{{{"JUCE_FONT_PATH", ""}}};
     const testsupport::ScopedTemporaryFolder cache;
     const auto wanted = ui::fontfamilies::arialCandidates();
 
     const auto folder = ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder());
     ASSERT_TRUE(folder.isDirectory());
-    EXPECT_EQ(ScopedFontPath::current(), folder.getFullPathName());
+    EXPECT_EQ(fontPath(), folder.getFullPathName());
 
     juce::StringArray linked;
     for (const auto& link : folder.findChildFiles(juce::File::findFiles, false))
@@ -175,9 +149,9 @@ TEST(FrameworkFontScan, PointsTheFrameworkAtAFolderOfLinksToTheChosenFiles)
               ui::frameworkfontscan::filesToScan(ui::frameworkfontscan::installedFaces(), wanted, false));
 
     // The next start finds the same folder; Japanese files go to another, which replaces it.
-    unsetenv("JUCE_FONT_PATH");
+    unsetenv("JUCE_FONT_PATH"); // as at the next start
     EXPECT_EQ(ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder()), folder);
-    unsetenv("JUCE_FONT_PATH");
+    unsetenv("JUCE_FONT_PATH"); // as at the next start
     const auto japanese = ui::frameworkfontscan::limitToFamilies(wanted, true, cache.getFolder());
     EXPECT_NE(japanese, folder);
     EXPECT_TRUE(japanese.isDirectory());
@@ -187,25 +161,25 @@ TEST(FrameworkFontScan, PointsTheFrameworkAtAFolderOfLinksToTheChosenFiles)
 
 TEST(FrameworkFontScan, KeepsTheUsersOwnFontPath)
 {
-    const ScopedFontPath own("/usr/share/fonts/truetype/dejavu");
+    const testsupport::ScopedEnvironment own{{{"JUCE_FONT_PATH", "/usr/share/fonts/truetype/dejavu"}}};
     const testsupport::ScopedTemporaryFolder cache;
 
     EXPECT_EQ(
         ui::frameworkfontscan::limitToFamilies(ui::fontfamilies::arialCandidates(), false, cache.getFolder()),
         juce::File());
-    EXPECT_EQ(ScopedFontPath::current(), "/usr/share/fonts/truetype/dejavu");
+    EXPECT_EQ(fontPath(), "/usr/share/fonts/truetype/dejavu");
     EXPECT_EQ(cache.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
 }
 
 TEST(FrameworkFontScan, LeavesTheFullScanWhenNoLinkCanBeMade)
 {
-    const ScopedFontPath unset(nullptr);
+    const testsupport::ScopedEnvironment unset{{{"JUCE_FONT_PATH", ""}}};
     const testsupport::ScopedTemporaryFolder cache;
     const auto notAFolder = cache.getFolder().getChildFile("file");
     ASSERT_TRUE(notAFolder.replaceWithText("x"));
 
     EXPECT_EQ(ui::frameworkfontscan::limitToFamilies(ui::fontfamilies::arialCandidates(), false, notAFolder),
               juce::File());
-    EXPECT_EQ(ScopedFontPath::current(), "");
+    EXPECT_EQ(fontPath(), "");
 }
 #endif
