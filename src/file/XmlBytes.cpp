@@ -32,6 +32,21 @@ bool nestingIsBounded(const juce::MemoryBlock& bytes)
     }
     return true;
 }
+
+// A document type declaration lets the framework's parser define entities (expanded again and
+// again, one inside the other, until opening a file takes minutes) and read other files named
+// in it. No file of ours has one, so a document that declares one is refused.
+bool declaresADocumentType(const juce::MemoryBlock& bytes)
+{
+    static const juce::String declaration("<!doctype");
+    const auto* text = static_cast<const char*>(bytes.getData());
+    const auto size = bytes.getSize();
+    const auto length = static_cast<size_t>(declaration.length());
+    for (size_t i = 0; i + length <= size; ++i)
+        if (text[i] == '<' && juce::String(text + i, length).equalsIgnoreCase(declaration))
+            return true;
+    return false;
+}
 } // namespace
 
 juce::MemoryBlock xmlBytes(const juce::XmlElement& element)
@@ -43,7 +58,8 @@ juce::MemoryBlock xmlBytes(const juce::XmlElement& element)
 
 std::unique_ptr<juce::XmlElement> parseXml(const juce::MemoryBlock& bytes)
 {
-    if (!isValidUtf8(bytes.getData(), bytes.getSize()) || !nestingIsBounded(bytes))
+    if (!isValidUtf8(bytes.getData(), bytes.getSize()) || !nestingIsBounded(bytes) ||
+        declaresADocumentType(bytes))
         return nullptr;
     return juce::XmlDocument::parse(utf8ToString(bytes.getData(), bytes.getSize()));
 }

@@ -11,7 +11,8 @@ namespace file
 juce::MemoryBlock xmlBytes(const juce::XmlElement& element);
 
 // The root of an XML document given as UTF-8 bytes, or null when the bytes are not
-// UTF-8, not well-formed or nested deeper than any file of ours, which keeps the
-// recursive parser's stack bounded.
+// UTF-8, not well-formed, nested deeper than any file of ours (which keeps the recursive
+// parser's stack bounded) or declare a document type (no file of ours does; its entities
+// could keep the parser busy for minutes and name other files to read).
 std::unique_ptr<juce::XmlElement> parseXml(const juce::MemoryBlock& bytes);
 } // namespace file
