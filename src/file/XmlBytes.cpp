@@ -2,6 +2,8 @@
 
 #include "file/Utf8Text.h"
 
+#include <algorithm>
+
 namespace file
 {
 namespace
@@ -38,14 +40,12 @@ bool nestingIsBounded(const juce::MemoryBlock& bytes)
 // in it. No file of ours has one, so a document that declares one is refused.
 bool declaresADocumentType(const juce::MemoryBlock& bytes)
 {
-    static const juce::String declaration("<!doctype");
+    static constexpr char declaration[] = "<!doctype";
     const auto* text = static_cast<const char*>(bytes.getData());
-    const auto size = bytes.getSize();
-    const auto length = static_cast<size_t>(declaration.length());
-    for (size_t i = 0; i + length <= size; ++i)
-        if (text[i] == '<' && juce::String(text + i, length).equalsIgnoreCase(declaration))
-            return true;
-    return false;
+    const auto* end = text + bytes.getSize();
+    const auto sameLetter = [](char a, char b)
+    { return juce::CharacterFunctions::toLowerCase(static_cast<unsigned char>(a)) == b; };
+    return std::search(text, end, declaration, declaration + sizeof(declaration) - 1, sameLetter) != end;
 }
 } // namespace
 

@@ -89,20 +89,26 @@ protected:
         testsupport::resetApplicationState();
     }
 
-    static int sourceIndex(midi::VirtualMidiService& service, const juce::String& name)
+    // The index of the port with the name among count ports, -1 when there is none.
+    template <typename NameAt>
+    static int indexOf(int count, NameAt nameAt, const juce::String& name)
     {
-        for (int i = 0; i < service.getNumberOfSources(); ++i)
-            if (service.getSourceName(i) == name)
+        for (int i = 0; i < count; ++i)
+            if (nameAt(i) == name)
                 return i;
         return -1;
     }
 
+    static int sourceIndex(midi::VirtualMidiService& service, const juce::String& name)
+    {
+        return indexOf(
+            service.getNumberOfSources(), [&](int i) { return service.getSourceName(i); }, name);
+    }
+
     static int destinationIndex(midi::VirtualMidiService& service, const juce::String& name)
     {
-        for (int i = 0; i < service.getNumberOfDestinations(); ++i)
-            if (service.getDestinationName(i) == name)
-                return i;
-        return -1;
+        return indexOf(
+            service.getNumberOfDestinations(), [&](int i) { return service.getDestinationName(i); }, name);
     }
 
     static midi::MidiDeviceManager& deviceManager() { return *midi::MidiDeviceManager::getInstance(); }
