@@ -263,6 +263,33 @@ TEST_F(DeviceDiscovery, ASearchWithNoPortsForgetsTheDeviceFoundBefore)
     EXPECT_FALSE(m.openPorts()) << "whatever now sits at the old indexes is opened without a search";
 }
 
+// A search asked for after the last one ended, but before the message thread heard of that end,
+// is a search of its own: it sees the ports as they are now, and the end of the old one neither
+// closes its devices under it nor is announced in its place.
+TEST_F(DeviceDiscovery, ASearchAskedForBeforeTheLastEndWasHeardSearchesAfresh)
+{
+    addPorts(2);
+    addDevice(1, 1);
+    auto& m = makeManager();
+    m.startDeviceScan();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m.getScanner().isThreadRunning(); }));
+    ASSERT_EQ(listener.scans, 0);
+
+    ports.unplugged = true;
+    m.startDeviceScan();
+    for (int i = 0; i < 500 && listener.scans == 0; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_EQ(listener.scans, 1) << "the search never ended";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !m.getScanner().isThreadRunning(); }));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+
+    EXPECT_EQ(listener.scans, 1) << "one request after another ended, one end heard";
+    EXPECT_FALSE(m.isDeviceAvailable())
+        << "the answer came from the search that began before the device left";
+    ports.unplugged = false;
+    EXPECT_FALSE(m.openPorts());
+}
+
 TEST_F(DeviceDiscovery, OpeningBeforeASearchEndedStartsOneAndOpensOnceItFound)
 {
     addPorts(1);

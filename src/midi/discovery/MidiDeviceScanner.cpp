@@ -56,10 +56,22 @@ MidiDeviceScanner::~MidiDeviceScanner()
 void MidiDeviceScanner::startScan(int familyCode, int memberCode, int timeout)
 {
     if (isThreadRunning())
-        return; // the search under way answers this request too
+    {
+        if (!searchEnded.load())
+            return;              // the search under way answers this request too
+        waitForThreadToExit(-1); // it has ended and is only leaving its thread
+    }
     expectedFamilyCode.store(familyCode);
     expectedMemberCode.store(memberCode);
     timeoutMs.store(timeout);
+    // The ended search still holds its devices, which the announcement of its end closes: a
+    // search started on them now would lose them halfway and report what began before this
+    // request.
+    if (isUpdatePending())
+    {
+        searchAgainOnceClosed = true;
+        return;
+    }
     // A search that cannot even start has found nothing: the result of an earlier one names
     // ports that may now belong to another device.
     forgetResult();
@@ -71,6 +83,7 @@ void MidiDeviceScanner::startScan(int familyCode, int memberCode, int timeout)
     }
     // Gives freshly opened ports a moment before the requests go out.
     clock.sleep(100);
+    searchEnded.store(false);
     startThread();
 }
 
@@ -155,6 +168,7 @@ void MidiDeviceScanner::run()
         clock.waitForEvent(replyArrived, static_cast<int>(timeout - elapsed));
     }
     triggerAsyncUpdate();
+    searchEnded.store(true);
 }
 
 void MidiDeviceScanner::replyReceived(int inputIndex, const juce::uint8* data, int length)
@@ -182,6 +196,12 @@ void MidiDeviceScanner::replyReceived(int inputIndex, const juce::uint8* data, i
 void MidiDeviceScanner::handleAsyncUpdate()
 {
     closeDevices();
+    if (searchAgainOnceClosed)
+    {
+        searchAgainOnceClosed = false;
+        startScan(expectedFamilyCode.load(), expectedMemberCode.load(), timeoutMs.load());
+        return;
+    }
     forEachListener([](MidiDeviceScannerListener& listener) { listener.scanFinished(); });
 }
 } // namespace midi

@@ -32,7 +32,9 @@ public:
 
     // Message thread. Forgets the last result, opens the devices and starts the search thread;
     // when no device can be opened at all, the end of the search is announced at once. While
-    // a search runs, it does nothing.
+    // a search runs, it does nothing: that search answers this request too. When the last
+    // search has ended but its end is not announced yet, a new search starts once its devices
+    // are closed, and only that new search's end is announced.
     void startScan(int familyCode, int memberCode, int timeoutMs);
 
     bool isFound() const { return found.load(); }
@@ -62,6 +64,11 @@ private:
     std::atomic<int> expectedFamilyCode{-1};
     std::atomic<int> expectedMemberCode{-1};
     std::atomic<int> timeoutMs{defaultTimeoutMs};
+    // Set by the search thread once it has asked for the announcement of its end.
+    std::atomic<bool> searchEnded{true};
+    // Message thread: a search was asked for between the end of the last one and its
+    // announcement.
+    bool searchAgainOnceClosed = false;
 
     // Replies of several inputs may arrive at once; the first match claims the result.
     juce::CriticalSection matchLock;
