@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Rewrite{"EmptyValueOfAPlatformOption", "-NSDebugMode  a.qrvllib",
                             "-NSDebugMode \"\" \"/home/u/My Sounds/a.qrvllib\""},
                     Rewrite{"AbsoluteStaysAsItIs", "/tmp/a.qrvllib /tmp/b.txt", "/tmp/a.qrvllib /tmp/b.txt"},
+                    Rewrite{"QuotedPlatformOptionKeepsItsValue", "\"-NSOpt \"b.qrvllib a.qrvllib",
+                            "\"-NSOpt \"b.qrvllib \"/home/u/My Sounds/a.qrvllib\""},
                     Rewrite{"UnclosedQuote", "\"../Old Set.qrvllib", "\"/home/u/Old Set.qrvllib\""}),
     [](const testing::TestParamInfo<Rewrite>& row) { return std::string(row.param.name); });
 } // namespace

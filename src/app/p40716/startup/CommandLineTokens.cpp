@@ -54,14 +54,22 @@ std::vector<CommandLineToken> splitCommandLine(const juce::String& commandLine)
 
 juce::String joinCommandLine(const std::vector<CommandLineToken>& tokens)
 {
-    juce::StringArray words;
+    juce::String line;
+    bool first = true;
+    bool quotedPlatformOption = false;
     for (const auto& token : tokens)
     {
         if (token.isArgument && token.text.isEmpty())
             continue;
+        // A blank after a closing quote makes an empty token; after a platform option that
+        // empty token would take the place of its value.
+        if (!first && !quotedPlatformOption)
+            line << ' ';
         const bool needsQuotes = token.text.isEmpty() || token.text.containsChar(' ');
-        words.add(needsQuotes ? token.text.quoted('"') : token.text);
+        line << (needsQuotes ? token.text.quoted('"') : token.text);
+        quotedPlatformOption = needsQuotes && !token.isArgument && token.text.startsWith("-NS");
+        first = false;
     }
-    return words.joinIntoString(" ");
+    return line;
 }
 } // namespace p40716_application

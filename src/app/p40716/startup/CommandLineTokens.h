@@ -19,6 +19,7 @@ struct CommandLineToken
 std::vector<CommandLineToken> splitCommandLine(const juce::String& commandLine);
 
 // The tokens as one command line that splits into the same non-empty tokens: a token with a
-// blank, or an empty option value, is put in quotes; empty arguments are left out.
+// blank, or an empty option value, is put in quotes; empty arguments are left out. No blank
+// follows a quoted platform option, so that its value stays its value.
 juce::String joinCommandLine(const std::vector<CommandLineToken>& tokens);
 } // namespace p40716_application
