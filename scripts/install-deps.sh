@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build, the application and the tests need on Debian 12; with the
 # argument "windows" also the Windows cross build's: the MinGW-w64 compilers (posix threads),
-# zlib for MinGW, Wine and zip. Idempotent: packages already present are left alone.
+# zlib for MinGW, Wine, zip and NSIS. Idempotent: packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -18,7 +18,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-             libz-mingw-w64-dev wine64 zip)
+             libz-mingw-w64-dev wine64 zip nsis)
 fi
 
 missing=()

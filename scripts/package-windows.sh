@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds both Windows programs and packs them with the licence and a short README into
-# build/windows/quarvel-sound-librarian-VERSION-win64.zip. Idempotent.
+# build/windows/quarvel-sound-librarian-VERSION-win64.zip, and into an installer beside it,
+# quarvel-sound-librarian-VERSION-win64-setup.exe (packaging/windows/installer.nsi). Idempotent.
 # Usage: scripts/package-windows.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,3 +24,9 @@ find "$stage" -exec touch -d "@$stamp" {} +
 rm -f "$build_dir/$name.zip"
 (cd "$build_dir/package" && find "$name" | LC_ALL=C sort | zip -X -q "$build_dir/$name.zip" -@)
 echo "$build_dir/$name.zip"
+
+# The installer holds the same files; makensis writes it with the same time stamp.
+rm -f "$build_dir/$name-setup.exe"
+SOURCE_DATE_EPOCH="$stamp" makensis -V2 -DVERSION="$version" -DSTAGE="$stage" \
+  -DOUTFILE="$build_dir/$name-setup.exe" "$here/packaging/windows/installer.nsi"
+echo "$build_dir/$name-setup.exe"
