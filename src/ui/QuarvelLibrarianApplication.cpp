@@ -7,6 +7,7 @@
 #include "app/FileDiscardChecker.h"
 #include "app/LastSavedFileStatus.h"
 #include "app/instance/InstanceHandover.h"
+#include "app/instance/SessionHandover.h"
 #include "app/p40716/CurrentProgramData.h"
 #include "app/p40716/DeviceLiveTransmission.h"
 #include "app/p40716/command/CommandInteraction.h"
@@ -80,16 +81,24 @@ const juce::String quarvelLibrarianApplication::getApplicationVersion()
 
 bool quarvelLibrarianApplication::moreThanOneInstanceAllowed()
 {
-    // One instance runs. Where the framework hands the command line over, it enforces that;
-    // elsewhere the hand-over socket does, and the framework must not turn a second start away
-    // before that socket has been asked.
-    return !application::InstanceHandover::isDoneByFramework();
+    // One instance runs, but the program finds the running one itself
+    // (handOverToRunningInstance): the framework would turn a second start away before that,
+    // or hand its command line over with relative paths.
+    return true;
 }
 
 bool quarvelLibrarianApplication::handOverToRunningInstance(const juce::String& commandLine)
 {
-    if (application::InstanceHandover::isDoneByFramework())
-        return false;
+    if (!application::InstanceHandover::isAvailable())
+    {
+        sessionHandover = std::make_unique<application::SessionHandover>(getApplicationName());
+        if (sessionHandover->startListening([this](const juce::String& line)
+                                            { anotherInstanceStarted(line); }))
+            return false;
+        sessionHandover->handOver(commandLine);
+        return true;
+    }
+
     handover = std::make_unique<application::InstanceHandover>(
         p40716_preferences::PreferencesData::getDefaultFolder());
     if (handover->tryHandOver(commandLine))
@@ -111,6 +120,7 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
     if (handOverToRunningInstance(commandLine))
     {
         handover.reset();
+        sessionHandover.reset();
         quit();
         return;
     }
@@ -248,6 +258,7 @@ void quarvelLibrarianApplication::systemRequestedQuit()
 void quarvelLibrarianApplication::shutdown()
 {
     handover.reset();
+    sessionHandover.reset();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     if (commandInteraction == nullptr)
         return; // handed over: nothing was set up

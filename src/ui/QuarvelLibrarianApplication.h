@@ -10,7 +10,8 @@
 namespace application
 {
 class InstanceHandover;
-}
+class SessionHandover;
+} // namespace application
 
 namespace midi
 {
@@ -65,6 +66,7 @@ private:
     // of its own (file browsers, tooltips, menus of controls) is drawn from the palette.
     juce::SharedResourcePointer<ui::ApplicationLookAndFeel> lookAndFeel;
     std::unique_ptr<application::InstanceHandover> handover;
+    std::unique_ptr<application::SessionHandover> sessionHandover;
     std::unique_ptr<p40716_menu::DialogCommandInteraction> commandInteraction;
     std::unique_ptr<p40716_menu::MenuWindowCommands> windowCommands;
     std::unique_ptr<p40716_application::NativeFileDialogs> fileDialogs;

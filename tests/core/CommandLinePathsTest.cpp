@@ -82,8 +82,8 @@ protected:
 
 TEST_P(SecondStartPaths, TheRunningProgramOpensTheFileTheSecondStartWasGiven)
 {
-    if (application::InstanceHandover::isDoneByFramework())
-        GTEST_SKIP() << "the framework hands the command line over, without this object";
+    if (!application::InstanceHandover::isAvailable())
+        GTEST_SKIP() << "no local sockets: SessionHandover hands the command line over";
     const auto& row = GetParam();
     OpenedFile opened;
     application::InstanceHandover running(settings.getFolder());

@@ -8,15 +8,15 @@
 namespace application
 {
 // Lets a second start of the program hand its command line to the instance already running,
-// which then opens the files as if they had been opened from the desktop. The framework does
-// this itself on Windows and macOS but not on Linux, where it only refuses the second start.
-// The instances meet at a local socket in a folder of the user's settings folder that only
-// the user can enter (mode 0700; the socket file itself is 0600), so other users on the same
-// machine can neither send command lines nor listen in place of the running instance.
+// which then opens the files as if they had been opened from the desktop (POSIX systems;
+// SessionHandover on Windows). The framework's own mechanism only refuses a second start on
+// Linux, and elsewhere hands the command line over with its relative paths. The instances meet at a local
+// socket in a folder of the user's settings folder that only the user can enter (mode 0700; the socket file
+// itself is 0600), so other users on the same machine can neither send command lines nor listen in place of
+// the running instance.
 //
-// Use in the application object (where the framework's own mechanism is not used, let
-// moreThanOneInstanceAllowed() return true so that the framework does not swallow the second
-// start):
+// Use in the application object (let moreThanOneInstanceAllowed() return true so that the
+// framework does not swallow the second start):
 //
 //     handover = std::make_unique<application::InstanceHandover>(settingsFolder);
 //     if (handover->tryHandOver(commandLine)) { quit(); return; }  // someone else runs
@@ -32,16 +32,14 @@ public:
     static constexpr const char* folderName = "Instance";
     static constexpr const char* socketName = "handover.socket";
 
-    // Whether the framework itself hands a second start's command line over (on Windows, where
-    // it finds the running instance through a lock and a window message of the user's session),
-    // so that the application lets it (moreThanOneInstanceAllowed() false) and uses no object of
-    // this class. Elsewhere the framework only refuses the second start, or nothing at all.
-    static constexpr bool isDoneByFramework()
+    // Whether the platform has the local sockets this needs; on Windows SessionHandover does
+    // the job.
+    static constexpr bool isAvailable()
     {
 #if JUCE_WINDOWS
-        return true;
-#else
         return false;
+#else
+        return true;
 #endif
     }
 
