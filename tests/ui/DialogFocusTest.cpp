@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 // A dialog with a text field opens with the field focused and its text selected, so that the
-// user types at once; the rename dialog takes Return as OK.
+// user types at once; Escape in the field closes the dialog, and the rename dialog takes Return
+// as OK.
 namespace
 {
 struct FocusCase
@@ -62,6 +63,20 @@ TEST_P(DialogFocus, OpensWithItsFieldFocusedAndItsTextSelected)
     dialog.window->getPeer()->handleFocusGain();
     testsupport::pumpMessages();
     EXPECT_TRUE(field.hasKeyboardFocus(false));
+}
+
+// The focused field takes the keys the window took before: Escape still closes the dialog.
+TEST_P(DialogFocus, EscapeInItsFieldClosesTheDialog)
+{
+    auto content = GetParam().makeContent();
+    ShownDialog dialog(*content);
+    ASSERT_NE(dialog.window, nullptr);
+    ASSERT_TRUE(dialog.window->isCurrentlyModal());
+
+    GetParam().field(*content).keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+    testsupport::pumpMessages();
+
+    EXPECT_TRUE(dialog.window == nullptr || !dialog.window->isCurrentlyModal());
 }
 
 INSTANTIATE_TEST_SUITE_P(
