@@ -16,6 +16,8 @@ gui=OFF
 for t in "${targets[@]}"; do
   case "$t" in qrvl|qrvl_core_tests|qrvl_cli_tests) ;; *) gui=ON ;; esac
 done
+# A tree that has the application keeps it: switching it off and on again only costs time.
+grep -qs '^QRVL_BUILD_GUI:BOOL=ON$' "$build_dir/CMakeCache.txt" && gui=ON
 extra=()
 if [ "$gui" = ON ]; then
   # libpng and libjpeg for the framework's image formats, cross-built once into the build tree.

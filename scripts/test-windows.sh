@@ -8,24 +8,23 @@ build_dir="${QRVL_WINDOWS_BUILD_DIR:-$here/build/windows}"
 
 bash "$here/scripts/build-windows.sh" "$build_dir" qrvl qrvl_core_tests qrvl_cli_tests
 
-# Wine keeps a Windows installation of its own for the tests in the build tree, never in the
-# home folder; no display, so nothing can open a visible window.
-export WINEPREFIX="$build_dir/wine-headless"
-export WINEDEBUG=-all
+# Wine runs in a fresh Windows installation of its own in the build tree, with no display, so
+# nothing can open a visible window.
 unset DISPLAY WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
-[ -d "$WINEPREFIX/drive_c" ] || "$wine" wineboot --init >/dev/null 2>&1
+source "$here/scripts/wine-prefix.sh"
+qrvl_fresh_wine_prefix "$build_dir/wine-headless"
 # Without a display Wine makes no windows at all, and the framework's message loop on Windows
 # lives in a hidden window: messages posted from other threads would go astray. Wine's null
 # graphics driver gives windows without a display.
-"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-/usr/lib/wine/wineserver -w
+timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+timeout 60 "$wineserver" -w
 
 status=0
 for program in qrvl_core_tests qrvl_cli_tests; do
   echo "== $program under Wine"
   # The tests' data folder is a path of this machine; Wine's drive Z: is its root, and the
   # working folder is on Z: so such paths resolve there.
-  (cd "$here" && "$wine" "$build_dir/tests/$program.exe" --gtest_brief=1 "$@") || status=1
+  (cd "$here" && timeout -k 10 "${QRVL_WINE_TEST_TIMEOUT:-1200}" \
+     "$wine" "$build_dir/tests/$program.exe" --gtest_brief=1 "$@") || status=1
 done
 exit $status

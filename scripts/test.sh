@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the core and GUI tests
 # (GUI tests under a virtual X server), the core tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and under ThreadSanitizer, short fuzz runs and the formatting
-# check. Exits non-zero on any failure. Each stage says how long it took.
+# UndefinedBehaviorSanitizer and under ThreadSanitizer, short fuzz runs, the Windows build (its
+# core and CLI tests under Wine, its application started under Wine on a virtual X server) and
+# the formatting check. Exits non-zero on any failure. Each stage says how long it took.
+# Usage: scripts/test.sh [STAGE...]  runs only the named stages (debug sanitize tsan fuzz
+# windows format) after the dependencies; without names, all of them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+wanted=("$@")
 stage_title=""
 stage_start=$SECONDS
 # Ends the running stage, saying how long it took, and begins the next (none when empty).
@@ -15,30 +19,57 @@ stage() {
   stage_start=$SECONDS
   [ -z "$stage_title" ] || echo "== $stage_title"
 }
+# True when the stage of this short name is to run.
+runs() {
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  local name
+  for name in "${wanted[@]}"; do [ "$name" = "$1" ] && return 0; done
+  return 1
+}
 
 stage "dependencies"
-bash "$here/scripts/install-deps.sh"
+bash "$here/scripts/install-deps.sh" windows
 
-stage "build and test (debug)"
-bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug
-(cd "$here/build/debug" && xvfb-run -a -s "-screen 0 1600x1200x24" \
-   ctest --output-on-failure -j "$jobs")
+if runs debug; then
+  stage "build and test (debug)"
+  bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug
+  (cd "$here/build/debug" && xvfb-run -a -s "-screen 0 1600x1200x24" \
+     ctest --output-on-failure -j "$jobs")
+fi
 
-stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-bash "$here/scripts/sanitize-build.sh"
-(cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j "$jobs" -L core)
+if runs sanitize; then
+  stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  bash "$here/scripts/sanitize-build.sh"
+  (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     ctest --output-on-failure -j "$jobs" -L core)
+fi
 
-stage "core tests under ThreadSanitizer"
-bash "$here/scripts/tsan-build.sh"
-(cd "$here/build/tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-   ctest --output-on-failure -j "$jobs" -L core)
+if runs tsan; then
+  stage "core tests under ThreadSanitizer"
+  bash "$here/scripts/tsan-build.sh"
+  (cd "$here/build/tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+     ctest --output-on-failure -j "$jobs" -L core)
+fi
 
-stage "fuzz targets, a short run each"
-bash "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}"
+if runs fuzz; then
+  stage "fuzz targets, a short run each"
+  bash "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}"
+fi
 
-stage "formatting"
-bash "$here/scripts/check-format.sh"
+if runs windows; then
+  stage "Windows cross build (tool, application, core and CLI tests)"
+  bash "$here/scripts/build-windows.sh" "$here/build/windows" \
+    qrvl qrvl_core_tests qrvl_cli_tests quarvel_sound_librarian
+  stage "Windows core and CLI tests under Wine"
+  bash "$here/scripts/test-windows.sh"
+  stage "Windows application under Wine on a virtual X server"
+  bash "$here/scripts/check-windows-app.sh" "$here/build/windows"
+fi
+
+if runs format; then
+  stage "formatting"
+  bash "$here/scripts/check-format.sh"
+fi
 
 stage ""
 echo "All tests passed in $SECONDS s."

@@ -43,8 +43,12 @@ bool declaresADocumentType(const juce::MemoryBlock& bytes)
     static constexpr char declaration[] = "<!doctype";
     const auto* text = static_cast<const char*>(bytes.getData());
     const auto* end = text + bytes.getSize();
+    // The framework's character type is unsigned on Windows and signed on Linux.
     const auto sameLetter = [](char a, char b)
-    { return juce::CharacterFunctions::toLowerCase(static_cast<unsigned char>(a)) == b; };
+    {
+        return juce::CharacterFunctions::toLowerCase(static_cast<unsigned char>(a)) ==
+               static_cast<juce::juce_wchar>(static_cast<unsigned char>(b));
+    };
     return std::search(text, end, declaration, declaration + sizeof(declaration) - 1, sameLetter) != end;
 }
 } // namespace
