@@ -2,6 +2,7 @@
 
 #include "app/DataEditStatusListener.h"
 #include "app/LastSavedFileStatusListener.h"
+#include "ui/RepaintFallback.h"
 #include "ui/p40716/lookandfeel/DefaultLookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -47,6 +48,8 @@ private:
     juce::Rectangle<int> rememberedBounds;
     juce::Rectangle<int> firstStartBounds;
     std::unique_ptr<p40716_ui::DefaultLookAndFeel> lookAndFeel;
+    // Every window of the program gets its repaints to the screen without vertical blanks too.
+    ui::RepaintFallback repaintFallback{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainAppWindow)
 };
