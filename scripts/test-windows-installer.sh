@@ -9,16 +9,12 @@ build_dir="${QRVL_WINDOWS_BUILD_DIR:-$here/build/windows}"
 installer="${1:-$build_dir/quarvel-sound-librarian-$(head -1 "$here/VERSION")-win64-setup.exe}"
 [ -f "$installer" ] || { echo "no installer at $installer (run scripts/package-windows.sh)" >&2; exit 1; }
 
-export WINEPREFIX="$build_dir/wine-installer"
-export WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-rm -rf "$WINEPREFIX"
-"$wine" wineboot --init >/dev/null 2>&1
+source "$here/scripts/wine-prefix.sh"
+qrvl_fresh_wine_prefix "$build_dir/wine-installer"
 # No display: Wine's null graphics driver gives the installer windows it never shows.
-"$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-"$wineserver" -w
+timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+timeout 60 "$wineserver" -w
 
 folder="$WINEPREFIX/drive_c/Program Files/quarvel Sound Librarian"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/quarvel Sound Librarian.lnk"
@@ -61,6 +57,5 @@ done
 [ "$(default_of "$classes\\.qrvlprog")" = Other.Program ] || fail "the other program lost .qrvlprog"
 ! has_key "$uninstall_key" || fail "the uninstall entry is left"
 
-"$wineserver" -k 2>/dev/null || true
 [ "$failures" = 0 ] || exit 1
 echo "installer: installs and uninstalls cleanly"

@@ -2,8 +2,9 @@
 # Installs the dependencies, builds everything and runs every test: the core and GUI tests
 # (GUI tests under a virtual X server), the core tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and under ThreadSanitizer, short fuzz runs, the Windows build (its
-# core and CLI tests under Wine, its application started under Wine on a virtual X server) and
-# the formatting check. Exits non-zero on any failure. Each stage says how long it took.
+# core and CLI tests under Wine, its application started under Wine on a virtual X server, its
+# zip and installer, installed and uninstalled under Wine) and the formatting check. Exits
+# non-zero on any failure. Each stage says how long it took.
 # Usage: scripts/test.sh [STAGE...]  runs only the named stages (debug sanitize tsan fuzz
 # windows format) after the dependencies; without names, all of them.
 set -euo pipefail
@@ -64,6 +65,9 @@ if runs windows; then
   bash "$here/scripts/test-windows.sh"
   stage "Windows application under Wine on a virtual X server"
   bash "$here/scripts/check-windows-app.sh" "$here/build/windows"
+  stage "Windows zip and installer (installed and uninstalled under Wine)"
+  bash "$here/scripts/package-windows.sh" "$here/build/windows"
+  QRVL_WINDOWS_BUILD_DIR="$here/build/windows" bash "$here/scripts/test-windows-installer.sh"
 fi
 
 if runs format; then

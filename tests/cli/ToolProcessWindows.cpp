@@ -4,6 +4,8 @@
 #if JUCE_WINDOWS
 #include <windows.h>
 
+#include <iostream>
+
 namespace clitest
 {
 namespace
@@ -79,10 +81,22 @@ int runToolProcess(const juce::StringArray& arguments, const juce::File& folder,
 
     int exitStatus = -1;
     PROCESS_INFORMATION process{};
-    // Its own process group, so that Ctrl-Break reaches it and not this process.
-    if (CreateProcessW(program.getFullPathName().toWideCharPointer(), commandText.data(), nullptr, nullptr,
-                       TRUE, CREATE_UNICODE_ENVIRONMENT | CREATE_NEW_PROCESS_GROUP, environment.data(),
-                       folder.getFullPathName().toWideCharPointer(), &startup, &process))
+    // Its own process group, so that Ctrl-Break reaches it and not this process. Wine now and
+    // then fails to start a process under load; a few more tries tell that from a real fault.
+    bool started = false;
+    for (int attempt = 1; attempt <= 3 && !started; ++attempt)
+    {
+        started = CreateProcessW(program.getFullPathName().toWideCharPointer(), commandText.data(), nullptr,
+                                 nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | CREATE_NEW_PROCESS_GROUP,
+                                 environment.data(), folder.getFullPathName().toWideCharPointer(), &startup,
+                                 &process);
+        if (!started)
+        {
+            std::cerr << "CreateProcess failed with error " << GetLastError() << " (try " << attempt << ")\n";
+            juce::Thread::sleep(200);
+        }
+    }
+    if (started)
     {
         if (interruptAfterMs >= 0)
         {
