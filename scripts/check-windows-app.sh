@@ -28,23 +28,37 @@ log="$build_dir/wine-app-output.log"
 timeout "$((wait_seconds + 30))" "$wine" "$app" --virtual-device >"$log" 2>&1 &
 disown
 
+# The main window: titled with the program's name ("... - Untitled"), shown, and of a real size
+# (the platform window exists a moment before, one pixel high and not yet shown).
+main_window_shown() {
+  local id info
+  for id in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$title - " | awk '{print $1}'); do
+    info="$(xwininfo -id "$id" 2>/dev/null)" || continue
+    grep -q "Map State: IsViewable" <<<"$info" || continue
+    [ "$(awk '/Width:/ {print $2}' <<<"$info")" -ge 300 ] || continue
+    [ "$(awk '/Height:/ {print $2}' <<<"$info")" -ge 200 ] || continue
+    xwininfo -id "$id" | grep -F "xwininfo: Window id:"
+    return 0
+  done
+  return 1
+}
+
 found=""
 for ((i = 0; i < wait_seconds; i++)); do
-  # The main window's title begins with the program's name ("... - Untitled").
-  found="$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title - " || true)"
+  found="$(main_window_shown || true)"
   [ -z "$found" ] || break
   sleep 1
 done
 
 if [ -z "$found" ]; then
-  echo "check-windows-app: FAILED: no window titled \"$title - ...\" within $wait_seconds s." >&2
+  echo "check-windows-app: FAILED: no shown window titled \"$title - ...\" within $wait_seconds s." >&2
   echo "Windows on the display:" >&2
   xwininfo -root -tree 2>/dev/null | grep '"' >&2 || true
   echo "The application's output ($log):" >&2
   tail -n 40 "$log" >&2 || true
   exit 1
 fi
-echo "check-windows-app: the main window appeared after about $i s:$found"
+echo "check-windows-app: the main window appeared after about $i s: $found"
 # A picture of the screen, when asked for (QRVL_WINDOW_SHOT=FILE.png, with ImageMagick's
 # import), a while after the start so that the automatic receive has finished.
 if [ -n "${QRVL_WINDOW_SHOT:-}" ]; then
