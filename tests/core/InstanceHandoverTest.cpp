@@ -205,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
     InstanceHandover, MalformedHandover,
     testing::Values(RawMessage{"oversized", application::handover::maxCommandLineBytes + 1, {'a', 'b'}},
                     RawMessage{"hugeLength", 0xFFFFFFFFu, {}}, RawMessage{"truncated", 10, {'a', 'b', 'c'}},
-                    RawMessage{"invalidUtf8", 2, {0xC3, 0x28}}, RawMessage{"embeddedNul", 3, {'a', 0, 'b'}}),
+                    RawMessage{"invalidUtf8", 2, {0xC3, 0x28}}, RawMessage{"embeddedNul", 3, {'a', 0, 'b'}},
+                    // Other spellings of "/" and of half a surrogate pair, which the framework reads
+                    // as characters.
+                    RawMessage{"overlongSlash", 4, {'.', '.', 0xC0, 0xAF}},
+                    RawMessage{"encodedSurrogate", 3, {0xED, 0xA0, 0x80}}),
     [](const testing::TestParamInfo<RawMessage>& testCase) { return std::string(testCase.param.name); });
 } // namespace
 #endif

@@ -34,6 +34,16 @@ std::optional<juce::String> decodeBody(const juce::MemoryBlock& body)
         return std::nullopt;
     if (size > 0 && !juce::CharPointer_UTF8::isValidString(bytes, size))
         return std::nullopt;
-    return juce::String::fromUTF8(bytes, size);
+    auto commandLine = juce::String::fromUTF8(bytes, size);
+    // The framework also reads overlong forms, other spellings of a character than the one a
+    // second start sends, and halves of surrogate pairs, which are no characters: only text
+    // that is spelled back the same and holds characters only is taken.
+    if (commandLine.getNumBytesAsUTF8() != (size_t)size ||
+        (size > 0 && std::memcmp(commandLine.toRawUTF8(), bytes, (size_t)size) != 0))
+        return std::nullopt;
+    for (const auto character : commandLine)
+        if (character >= 0xD800 && character <= 0xDFFF)
+            return std::nullopt;
+    return commandLine;
 }
 } // namespace application::handover

@@ -22,7 +22,8 @@ std::optional<juce::MemoryBlock> encode(const juce::String& commandLine);
 
 juce::uint32 bodyLength(const juce::uint8 (&header)[headerBytes]);
 
-// The command line; nothing when the bytes are no valid UTF-8 or hold a NUL character.
+// The command line; nothing when the bytes are no valid UTF-8 in its shortest form or hold a
+// NUL character.
 std::optional<juce::String> decodeBody(const juce::MemoryBlock& body);
 } // namespace handover
 } // namespace application
