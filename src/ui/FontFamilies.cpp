@@ -63,6 +63,21 @@ juce::StringArray loadableFamiliesCovering(const char* language, const juce::Str
 #endif
 } // namespace
 
+juce::StringArray windowsJapanese(const juce::StringArray& installed)
+{
+    // The Japanese user-interface families of Windows, newest first.
+    static const char* const families[] = {"Yu Gothic UI", "Meiryo UI",  "Yu Gothic", "Meiryo",
+                                           "MS UI Gothic", "MS PGothic", "MS Gothic"};
+    juce::StringArray ordered;
+    for (const auto* family : families)
+    {
+        const auto name = firstInstalled({family}, installed);
+        if (name.isNotEmpty())
+            ordered.add(name);
+    }
+    return ordered;
+}
+
 juce::String firstInstalled(const juce::StringArray& candidates, const juce::StringArray& installed)
 {
     for (const auto& candidate : candidates)
@@ -95,6 +110,8 @@ juce::StringArray japanese()
                 ordered.addIfNotAlreadyThere(family, true);
     }
     return ordered;
+#elif JUCE_WINDOWS
+    return windowsJapanese(juce::Font::findAllTypefaceNames());
 #else
     return {};
 #endif

@@ -114,6 +114,14 @@ TEST(FontFamilies, TheFirstInstalledCandidateWinsIgnoringCase)
     EXPECT_EQ(ui::fontfamilies::firstInstalled({"Osaka"}, installed), "");
 }
 
+TEST(FontFamilies, OnWindowsTheNewestInstalledJapaneseFamilyComesFirst)
+{
+    const juce::StringArray installed{"Verdana", "MS Gothic", "meiryo", "Yu Gothic UI", "Arial"};
+    EXPECT_EQ(ui::fontfamilies::windowsJapanese(installed),
+              juce::StringArray({"Yu Gothic UI", "meiryo", "MS Gothic"}));
+    EXPECT_TRUE(ui::fontfamilies::windowsJapanese({"Verdana", "Arial"}).isEmpty());
+}
+
 TEST(NamedFonts, AnAlreadyRegisteredNameKeepsItsFont)
 {
     ui::FontLibrary fonts;
