@@ -5,7 +5,7 @@
 # Usage: scripts/package-windows.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="${1:-$here/build/windows}"
+build_dir="$(mkdir -p "${1:-$here/build/windows}" && cd "${1:-$here/build/windows}" && pwd)"
 version="$(head -1 "$here/VERSION")"
 name="quarvel-sound-librarian-$version-win64"
 
