@@ -12,9 +12,7 @@ installer="${1:-$build_dir/quarvel-sound-librarian-$(head -1 "$here/VERSION")-wi
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/scripts/wine-prefix.sh"
 qrvl_fresh_wine_prefix "$build_dir/wine-installer"
-# No display: Wine's null graphics driver gives the installer windows it never shows.
-timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-timeout 60 "$wineserver" -w
+qrvl_headless_wine
 
 folder="$WINEPREFIX/drive_c/Program Files/quarvel Sound Librarian"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/quarvel Sound Librarian.lnk"

@@ -13,11 +13,7 @@ bash "$here/scripts/build-windows.sh" "$build_dir" qrvl qrvl_core_tests qrvl_cli
 unset DISPLAY WAYLAND_DISPLAY
 source "$here/scripts/wine-prefix.sh"
 qrvl_fresh_wine_prefix "$build_dir/wine-headless"
-# Without a display Wine makes no windows at all, and the framework's message loop on Windows
-# lives in a hidden window: messages posted from other threads would go astray. Wine's null
-# graphics driver gives windows without a display.
-timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-timeout 60 "$wineserver" -w
+qrvl_headless_wine
 
 status=0
 for program in qrvl_core_tests qrvl_cli_tests; do

@@ -22,3 +22,12 @@ qrvl_fresh_wine_prefix() {
   trap qrvl_end_wine EXIT
   timeout 180 "$wine" wineboot --init >/dev/null 2>&1
 }
+
+# For programs run without a display: Wine's null graphics driver gives them windows that are
+# never shown (without any driver Wine makes no windows at all, and the framework's message
+# loop on Windows lives in a hidden window).
+# Call after qrvl_fresh_wine_prefix, with DISPLAY unset before both.
+qrvl_headless_wine() {
+  timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  timeout 60 "$wineserver" -w
+}

@@ -87,12 +87,11 @@ juce::String firstInstalled(const juce::StringArray& candidates, const juce::Str
     return {};
 }
 
-juce::StringArray japanese()
+juce::StringArray japanese(const juce::StringArray& loadable)
 {
 #if JUCE_LINUX
     // Only families the framework itself can load by name are of use. Families that also
     // draw Latin text come first: a pure fallback family (Droid Sans Fallback) has no Latin letters.
-    const auto loadable = juce::Font::findAllTypefaceNames();
     const auto covering = loadableFamiliesCovering("ja", loadable);
     const auto latin = loadableFamiliesCovering("en", loadable);
 
@@ -111,8 +110,9 @@ juce::StringArray japanese()
     }
     return ordered;
 #elif JUCE_WINDOWS
-    return windowsJapanese(juce::Font::findAllTypefaceNames());
+    return windowsJapanese(loadable);
 #else
+    juce::ignoreUnused(loadable);
     return {};
 #endif
 }

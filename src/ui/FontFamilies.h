@@ -12,9 +12,10 @@ namespace ui::fontfamilies
 // Windows ships. On macOS the platform's own font fallback does that work and nothing is
 // substituted.
 
-// Installed families that cover Japanese, best first (proportional Gothic families before the
-// rest). Empty when none is installed, and on platforms that fall back by themselves.
-juce::StringArray japanese();
+// Of the families the framework can load (juce::Font::findAllTypefaceNames(), slow to list),
+// those that cover Japanese, best first (proportional Gothic families before the rest). Empty
+// when none is installed, and on platforms that fall back by themselves.
+juce::StringArray japanese(const juce::StringArray& loadable);
 
 // Of the Japanese user-interface families of Windows, those installed, best first (names as
 // the installed list spells them). Exposed for japanese() and its tests.

@@ -120,7 +120,7 @@ TEST(FrameworkFontScan, ChosenFilesHoldEveryFamilyTheProgramDrawsWith)
 
     const auto japanese = ui::frameworkfontscan::filesToScan(faces, wanted, true);
     EXPECT_TRUE(hasFileOf(frameworkSansSerifFamily(), japanese, faces));
-    const auto japaneseFamilies = ui::fontfamilies::japanese();
+    const auto japaneseFamilies = ui::fontfamilies::japanese(juce::Font::findAllTypefaceNames());
     ASSERT_FALSE(japaneseFamilies.isEmpty());
     for (const auto& family : japaneseFamilies)
         EXPECT_TRUE(hasFileOf(family, japanese, faces)) << family;

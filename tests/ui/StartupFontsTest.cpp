@@ -173,7 +173,7 @@ TEST_F(DefaultFont, JapaneseTakesAFamilyThatCoversJapanese)
     ui::FontLibrary fonts;
     p40716_ui::chooseDefaultFont(japanese, fonts);
 
-    const auto covering = ui::fontfamilies::japanese();
+    const auto covering = ui::fontfamilies::japanese(juce::Font::findAllTypefaceNames());
 #if JUCE_LINUX
     ASSERT_FALSE(covering.isEmpty()) << "the project's dependencies install a Japanese family";
     EXPECT_EQ(japanese.getDefaultFontName(), covering[0]);
@@ -200,7 +200,7 @@ TEST_F(DefaultFont, JapaneseWithoutItsFamiliesKeepsTheSystemFamily)
     // None of the preferred Japanese families is installed on the machines the tests run on.
     if (juce::Font::findAllTypefaceNames().contains("Hiragino Maru Gothic ProN", true))
         GTEST_SKIP() << "a preferred Japanese family is installed";
-    if (!ui::fontfamilies::japanese().isEmpty())
+    if (!ui::fontfamilies::japanese(juce::Font::findAllTypefaceNames()).isEmpty())
         GTEST_SKIP() << "the platform names a family for Japanese";
     EXPECT_EQ(japanese.getDefaultFontName(), english.getDefaultFontName());
 }

@@ -32,7 +32,7 @@ void chooseDefaultFont(p40716_application::CurrentLanguageModel& language, ui::F
     // Enumerating the installed families is slow, and only Japanese needs it.
     const bool japanese = language.getLanguage() == p40716_application::UiLanguage::japanese;
     const auto installed = japanese ? juce::Font::findAllTypefaceNames() : juce::StringArray();
-    const auto platformFamilies = japanese ? ui::fontfamilies::japanese() : juce::StringArray();
+    const auto platformFamilies = japanese ? ui::fontfamilies::japanese(installed) : juce::StringArray();
     const auto family = language.chooseDefaultFontName(systemFontFamily(), installed, platformFamilies);
 
     fonts.addFont("DefaultFont", juce::Font(family, 13.0f, juce::Font::plain));

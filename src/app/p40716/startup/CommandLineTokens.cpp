@@ -55,7 +55,6 @@ std::vector<CommandLineToken> splitCommandLine(const juce::String& commandLine)
 juce::String joinCommandLine(const std::vector<CommandLineToken>& tokens)
 {
     juce::String line;
-    bool first = true;
     bool quotedPlatformOption = false;
     for (const auto& token : tokens)
     {
@@ -63,12 +62,11 @@ juce::String joinCommandLine(const std::vector<CommandLineToken>& tokens)
             continue;
         // A blank after a closing quote makes an empty token; after a platform option that
         // empty token would take the place of its value.
-        if (!first && !quotedPlatformOption)
+        if (line.isNotEmpty() && !quotedPlatformOption)
             line << ' ';
         const bool needsQuotes = token.text.isEmpty() || token.text.containsChar(' ');
         line << (needsQuotes ? token.text.quoted('"') : token.text);
         quotedPlatformOption = needsQuotes && !token.isArgument && token.text.startsWith("-NS");
-        first = false;
     }
     return line;
 }
