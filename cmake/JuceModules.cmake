@@ -21,8 +21,9 @@ target_compile_definitions(qrvl_juce_config INTERFACE
 function(qrvl_add_juce_library name)
   add_library(${name} STATIC)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_link_libraries(${name} PRIVATE ${ARGN} qrvl_juce_config
-                        PUBLIC juce::juce_recommended_config_flags)
+  # The build type's own flags choose optimisation and debug information (the framework's
+  # recommended flags would add a full -g after them, so a tree could not ask for less).
+  target_link_libraries(${name} PRIVATE ${ARGN} qrvl_juce_config)
   # Re-export what the modules need from their users: definitions and include paths.
   target_compile_definitions(${name} INTERFACE
     $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
@@ -35,19 +36,7 @@ qrvl_add_juce_library(qrvl_juce_core
   juce::juce_audio_basics juce::juce_audio_devices)
 
 if(QRVL_BUILD_GUI)
-  qrvl_add_juce_library(qrvl_juce_gui
-    juce::juce_graphics juce::juce_gui_basics)
-  target_link_libraries(qrvl_juce_gui PUBLIC qrvl_juce_core)
-  if(WIN32)
-    # Debian's framework sources come without their copies of libpng and libjpeg; for Windows
-    # they are cross-built from Debian's sources (scripts/build-windows-image-libs.sh).
-    find_package(PNG REQUIRED)
-    find_package(JPEG REQUIRED)
-    target_compile_definitions(qrvl_juce_gui PRIVATE JUCE_INCLUDE_PNGLIB_CODE=0 JUCE_INCLUDE_JPEGLIB_CODE=0)
-    target_link_libraries(qrvl_juce_gui PUBLIC PNG::PNG JPEG::JPEG)
-    # The GUI module's one translation unit has more sections than the default object format holds.
-    target_compile_options(qrvl_juce_gui PRIVATE -Wa,-mbig-obj)
-  else()
-    target_link_libraries(qrvl_juce_gui PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
-  endif()
+  # In a folder of its own, so that the core modules' sources, which the GUI modules bring along,
+  # can be marked there as already compiled (into qrvl_juce_core).
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/juce-gui ${CMAKE_BINARY_DIR}/juce-gui)
 endif()

@@ -10,7 +10,7 @@ packages=(
   libasound2-dev libfreetype-dev libfontconfig1-dev
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxdamage-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format clang libclang-rt-14-dev
+  clang-format clang libclang-rt-14-dev lld
   xvfb xauth x11-utils unzip python3
   fontconfig fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic
   zenity

@@ -13,13 +13,29 @@ jobs="$(nproc)"
 wanted=("$@")
 stage_title=""
 stage_start=$SECONDS
+stage_table=()
 # Ends the running stage, saying how long it took, and begins the next (none when empty).
 stage() {
-  [ -z "$stage_title" ] || echo "== $stage_title: $((SECONDS - stage_start)) s"
+  if [ -n "$stage_title" ]; then
+    echo "== $stage_title: $((SECONDS - stage_start)) s"
+    stage_table+=("$(printf '%6d s  %s' $((SECONDS - stage_start)) "$stage_title")")
+  fi
   stage_title="$1"
   stage_start=$SECONDS
   [ -z "$stage_title" ] || echo "== $stage_title"
 }
+# The table of the stages and their times, printed at the end whether the run passed or not.
+print_stage_table() {
+  local status=$?
+  [ -z "$stage_title" ] || stage_table+=("$(printf '%6d s  %s (unfinished)' $((SECONDS - stage_start)) "$stage_title")")
+  echo
+  echo "== stages"
+  local row
+  for row in "${stage_table[@]}"; do echo "$row"; done
+  printf '%6d s  %s\n' "$SECONDS" "in all"
+  return $status
+}
+trap print_stage_table EXIT
 # True when the stage of this short name is to run.
 runs() {
   [ ${#wanted[@]} -eq 0 ] && return 0
@@ -32,22 +48,27 @@ stage "dependencies"
 bash "$here/scripts/install-deps.sh" windows
 
 if runs debug; then
-  stage "build and test (debug)"
-  bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug
+  stage "debug: build (gcc)"
+  # Line tables only: enough for every backtrace and sanitizer report, and far less to write.
+  bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  stage "debug: core, CLI and GUI tests"
   (cd "$here/build/debug" && xvfb-run -a -s "-screen 0 1600x1200x24" \
      ctest --output-on-failure -j "$jobs")
 fi
 
 if runs sanitize; then
-  stage "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  stage "AddressSanitizer and UndefinedBehaviorSanitizer: build (clang)"
   bash "$here/scripts/sanitize-build.sh"
+  stage "AddressSanitizer and UndefinedBehaviorSanitizer: core tests"
   (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs" -L core)
 fi
 
 if runs tsan; then
-  stage "core tests under ThreadSanitizer"
+  stage "ThreadSanitizer: build (clang)"
   bash "$here/scripts/tsan-build.sh"
+  stage "ThreadSanitizer: core tests"
   (cd "$here/build/tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure -j "$jobs" -L core)
 fi

@@ -4,4 +4,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CC=clang CXX=clang++ QRVL_BUILD_TARGET=qrvl_core_tests bash "$here/scripts/build.sh" "$here/build/tsan" \
-  -DCMAKE_BUILD_TYPE=Debug -DQRVL_TSAN=ON -DQRVL_BUILD_GUI=OFF -DQRVL_WARNINGS_AS_ERRORS=OFF
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQRVL_TSAN=ON -DQRVL_BUILD_GUI=OFF -DQRVL_WARNINGS_AS_ERRORS=OFF
