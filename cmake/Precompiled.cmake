@@ -25,4 +25,18 @@ function(qrvl_precompile target kind)
     list(APPEND headers ${QRVL_PCH_TEST})
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+  # A file that sets one of the framework's switches before including it (its X11 declarations,
+  # say) must see the headers for the first time itself.
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    if(path MATCHES "\\.cpp$" AND EXISTS ${path})
+      file(STRINGS ${path} switches REGEX "^#define JUCE_")
+      if(switches)
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endif()
+  endforeach()
 endfunction()

@@ -52,9 +52,19 @@ if runs debug; then
   # Line tables only: enough for every backtrace and sanitizer report, and far less to write.
   bash "$here/scripts/build.sh" "$here/build/debug" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
-  stage "debug: core, CLI and GUI tests"
-  (cd "$here/build/debug" && xvfb-run -a -s "-screen 0 1600x1200x24" \
-     ctest --output-on-failure -j "$jobs")
+  stage "debug: core, CLI and packaging tests, beside the GUI tests on displays of their own"
+  # The GUI tests mostly wait; the others mostly compute: side by side they share the cores.
+  bash "$here/scripts/gui-tests.sh" "$here/build/debug" >"$here/build/debug/gui-tests.log" 2>&1 &
+  gui_tests=$!
+  headless_status=0
+  (cd "$here/build/debug" && ctest --output-on-failure -j "$jobs" -LE ui) || headless_status=$?
+  gui_status=0
+  wait "$gui_tests" || gui_status=$?
+  cat "$here/build/debug/gui-tests.log"
+  if [ "$headless_status" -ne 0 ] || [ "$gui_status" -ne 0 ]; then
+    echo "debug tests failed (headless: $headless_status, GUI: $gui_status)"
+    exit 1
+  fi
 fi
 
 if runs sanitize; then

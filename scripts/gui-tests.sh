@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the GUI tests of a build tree on several virtual X servers at once, each server taking
+# every Nth test. On one display the tests must take turns (they share its windows and its
+# clipboard), and most of their time goes into waiting for windows and events, so further
+# displays put the idle time to use. Every test still runs, once, in a process of its own.
+# Usage: scripts/gui-tests.sh BUILD_DIR [DISPLAYS]   (default QRVL_GUI_TEST_DISPLAYS or 3)
+set -euo pipefail
+build_dir="$(cd "$1" && pwd)"
+displays="${2:-${QRVL_GUI_TEST_DISPLAYS:-3}}"
+logs="$build_dir/gui-test-logs"
+rm -rf "$logs" && mkdir -p "$logs"
+
+pids=()
+for i in $(seq 1 "$displays"); do
+  # Each server searches for a free number in a range of its own, so that two starting at the
+  # same moment cannot take the same one.
+  (cd "$build_dir" &&
+   xvfb-run -a -n $((100 + 20 * i)) -s "-screen 0 1600x1200x24" \
+     ctest --output-on-failure -L ui -I "$i,,$displays" >"$logs/display-$i.log" 2>&1) &
+  pids+=($!)
+done
+
+status=0
+for i in $(seq 1 "$displays"); do
+  if wait "${pids[$((i - 1))]}"; then
+    grep -E "tests passed|Total Test time" "$logs/display-$i.log" | sed "s/^/display $i: /"
+  else
+    status=1
+    echo "== GUI tests on display $i failed:"
+    cat "$logs/display-$i.log"
+  fi
+done
+exit $status
