@@ -10,6 +10,11 @@ displays="${2:-${QRVL_GUI_TEST_DISPLAYS:-3}}"
 logs="$build_dir/gui-test-logs"
 rm -rf "$logs" && mkdir -p "$logs"
 
+# The test programs list their tests when a test run starts and write the list beside them;
+# runs starting together would read each other's half-written lists and run fewer tests. One
+# listing first writes them all, and gives the number every run must add up to.
+expected="$(cd "$build_dir" && ctest -N -L ui | sed -n 's/^Total Tests: //p')"
+
 pids=()
 for i in $(seq 1 "$displays"); do
   # Each server searches for a free number in a range of its own, so that two starting at the
@@ -21,6 +26,7 @@ for i in $(seq 1 "$displays"); do
 done
 
 status=0
+ran=0
 for i in $(seq 1 "$displays"); do
   if wait "${pids[$((i - 1))]}"; then
     grep -E "tests passed|Total Test time" "$logs/display-$i.log" | sed "s/^/display $i: /"
@@ -29,5 +35,12 @@ for i in $(seq 1 "$displays"); do
     echo "== GUI tests on display $i failed:"
     cat "$logs/display-$i.log"
   fi
+  count="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs/display-$i.log")"
+  ran=$((ran + ${count:-0}))
 done
+if [ "$ran" -ne "$expected" ]; then
+  echo "GUI tests: $ran run, but $expected listed"
+  status=1
+fi
+echo "GUI tests: $ran of $expected run on $displays displays"
 exit $status

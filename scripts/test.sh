@@ -54,6 +54,8 @@ if runs debug; then
     -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
   stage "debug: core, CLI and packaging tests, beside the GUI tests on displays of their own"
   # The GUI tests mostly wait; the others mostly compute: side by side they share the cores.
+  # Before anything runs side by side, one listing writes every test program's list of tests.
+  (cd "$here/build/debug" && ctest -N >/dev/null)
   bash "$here/scripts/gui-tests.sh" "$here/build/debug" >"$here/build/debug/gui-tests.log" 2>&1 &
   gui_tests=$!
   headless_status=0

@@ -42,12 +42,12 @@ juce::String itemJson(const ComparedItem& item, bool listsDifferences)
     return object.toString();
 }
 
-juce::String programJson(const ComparedItem& item)
+juce::String comparedProgramJson(const ComparedItem& item)
 {
     return itemJson(item, true);
 }
 
-juce::String tuningJson(const ComparedItem& item)
+juce::String comparedTuningJson(const ComparedItem& item)
 {
     return itemJson(item, false);
 }
@@ -65,9 +65,9 @@ juce::String diffText(const p40716_data::LibraryComparison& comparison)
 juce::String diffJson(const p40716_data::LibraryComparison& comparison)
 {
     return JsonObject()
-               .add("programs", jsonArray(comparison.programs, programJson))
-               .add("scales", jsonArray(comparison.scales, tuningJson))
-               .add("octaves", jsonArray(comparison.octaves, tuningJson))
+               .add("programs", jsonArray(comparison.programs, comparedProgramJson))
+               .add("scales", jsonArray(comparison.scales, comparedTuningJson))
+               .add("octaves", jsonArray(comparison.octaves, comparedTuningJson))
                .toString() +
            "\n";
 }

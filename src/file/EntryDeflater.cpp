@@ -8,7 +8,7 @@ namespace file
 namespace
 {
 // zlib's largest window, without its header: the raw deflate data of a ZIP entry.
-constexpr int rawWindowBits = -15;
+constexpr int rawDeflateWindowBits = -15;
 constexpr int memoryLevel = 8;
 // The pieces in which the input reaches zlib and the output leaves it.
 constexpr size_t inputPiece = 2048;
@@ -33,7 +33,7 @@ struct EntryDeflater::State
     {
         if (!initialised)
         {
-            initialised = deflateInit2(&stream, newLevel, Z_DEFLATED, rawWindowBits, memoryLevel,
+            initialised = deflateInit2(&stream, newLevel, Z_DEFLATED, rawDeflateWindowBits, memoryLevel,
                                        Z_DEFAULT_STRATEGY) == Z_OK;
             level = newLevel;
             return initialised;

@@ -7,7 +7,7 @@ namespace file
 namespace
 {
 // zlib's largest window, without its header: the raw deflate data of a ZIP entry.
-constexpr int rawWindowBits = -15;
+constexpr int rawInflateWindowBits = -15;
 // Library entries are small records; larger ones grow the block by doubling.
 constexpr size_t firstBlockSize = 4096;
 } // namespace
@@ -26,7 +26,7 @@ struct EntryInflater::State
     bool start()
     {
         if (!initialised)
-            return initialised = inflateInit2(&stream, rawWindowBits) == Z_OK;
+            return initialised = inflateInit2(&stream, rawInflateWindowBits) == Z_OK;
         return inflateReset(&stream) == Z_OK;
     }
 };

@@ -17,8 +17,8 @@ constexpr size_t localHeaderSize = 30;
 // hides it, as it does for the tools the format came from.
 constexpr size_t endRecordSearchRange = 1024;
 constexpr juce::uint16 encryptedFlag = 0x0001;
-constexpr juce::uint16 methodStored = 0;
-constexpr juce::uint16 methodDeflated = 8;
+constexpr juce::uint16 readMethodStored = 0;
+constexpr juce::uint16 readMethodDeflated = 8;
 
 juce::uint16 read16(const juce::uint8* p)
 {
@@ -139,7 +139,7 @@ std::unique_ptr<juce::InputStream> MemoryBasedZipUncompressor::createStreamForEn
     const auto stored = storedData(entry);
     std::unique_ptr<juce::InputStream> stream =
         std::make_unique<juce::MemoryInputStream>(stored.bytes, stored.size, true);
-    if (entry.method != methodStored)
+    if (entry.method != readMethodStored)
     {
         stream = std::make_unique<juce::GZIPDecompressorInputStream>(
             stream.release(), true, juce::GZIPDecompressorInputStream::deflateFormat);
@@ -153,7 +153,7 @@ juce::MemoryBlock MemoryBasedZipUncompressor::readEntry(int index, size_t limit,
 {
     const auto& entry = entries[(size_t)index];
     const auto stored = storedData(entry);
-    if (entry.method == methodStored)
+    if (entry.method == readMethodStored)
         return {stored.bytes, juce::jmin(stored.size, limit + 1)};
 
     juce::MemoryBlock data;
@@ -169,7 +169,7 @@ juce::String MemoryBasedZipUncompressor::checkSupported(const EntryRecord& entry
         return "Folder entry is not supported: " + entry.name;
     if ((entry.flags & encryptedFlag) != 0)
         return "Encrypted entry is not supported: " + entry.name;
-    if (entry.method != methodStored && entry.method != methodDeflated)
+    if (entry.method != readMethodStored && entry.method != readMethodDeflated)
         return "Compression method is not supported: " + entry.name;
     return {};
 }

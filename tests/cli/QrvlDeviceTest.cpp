@@ -15,6 +15,7 @@
 // against what an exchange really sends.
 namespace
 {
+using clitest::expectSameImages;
 using clitest::runQrvl;
 using p40716_data::LibraryData;
 
@@ -40,16 +41,6 @@ protected:
 
     testsupport::ScopedTemporaryFolder folder;
 };
-
-void expectSameImages(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::numPrograms; ++i)
-        EXPECT_EQ(actual.program(i).getImage(), expected.program(i).getImage()) << "program " << i;
-    for (int i = 0; i < LibraryData::numScales; ++i)
-        EXPECT_EQ(actual.scale(i).getNotes(), expected.scale(i).getNotes()) << "scale " << i;
-    for (int i = 0; i < LibraryData::numOctaves; ++i)
-        EXPECT_EQ(actual.octave(i).getNotes(), expected.octave(i).getNotes()) << "octave " << i;
-}
 
 bool isIdentityRequest(const juce::MemoryBlock& message)
 {

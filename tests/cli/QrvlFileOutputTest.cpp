@@ -13,6 +13,7 @@
 // What the tool writes and prints, compared with the records it came from.
 namespace
 {
+using clitest::expectSameImages;
 using clitest::runQrvl;
 using p40716_data::LibraryData;
 
@@ -57,16 +58,6 @@ protected:
 juce::String hexOf(const void* data, size_t size)
 {
     return juce::String::toHexString(data, static_cast<int>(size), 0);
-}
-
-void expectSameImages(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::numPrograms; ++i)
-        EXPECT_EQ(actual.program(i).getImage(), expected.program(i).getImage()) << "program " << i;
-    for (int i = 0; i < LibraryData::numScales; ++i)
-        EXPECT_EQ(actual.scale(i).getNotes(), expected.scale(i).getNotes()) << "scale " << i;
-    for (int i = 0; i < LibraryData::numOctaves; ++i)
-        EXPECT_EQ(actual.octave(i).getNotes(), expected.octave(i).getNotes()) << "octave " << i;
 }
 
 TEST_F(QrvlFiles, InfoJsonOfTheInitialProgramIsExactlyTheDocumentedShape)

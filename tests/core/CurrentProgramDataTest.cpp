@@ -13,10 +13,10 @@ namespace
 {
 using p40716_data::CurrentProgramData;
 
-struct CountingObserver : p40716_data::CurrentProgramDataObserver
+struct CountingProgramObserver : p40716_data::CurrentProgramDataObserver
 {
-    CountingObserver() { CurrentProgramData::getInstance()->addListener(this); }
-    ~CountingObserver() override { CurrentProgramData::getInstance()->removeListener(this); }
+    CountingProgramObserver() { CurrentProgramData::getInstance()->addListener(this); }
+    ~CountingProgramObserver() override { CurrentProgramData::getInstance()->removeListener(this); }
     void currentProgramChanged() override { ++calls; }
     int calls = 0;
 };
@@ -60,7 +60,7 @@ TEST_F(CurrentProgramDataTest, libraryProgramIsReadFreshFromTheLibrary)
 TEST_F(CurrentProgramDataTest, selectingTheSameLibraryProgramTwiceTransmitsItOnce)
 {
     testsupport::RecordingLiveTransmission device;
-    CountingObserver observer;
+    CountingProgramObserver observer;
     dataCenter().library().program(3).setName("Bass");
 
     current().selectLibraryProgram(3);
@@ -109,7 +109,7 @@ TEST_F(CurrentProgramDataTest, clearingTransmitsNothingAndNotifiesOnce)
     current().selectLibraryProgram(2);
     testsupport::pumpMessages();
     testsupport::RecordingLiveTransmission device;
-    CountingObserver observer;
+    CountingProgramObserver observer;
 
     current().clearCurrentProgram();
     current().clearCurrentProgram();
@@ -121,7 +121,7 @@ TEST_F(CurrentProgramDataTest, clearingTransmitsNothingAndNotifiesOnce)
 
 TEST_F(CurrentProgramDataTest, undoManagerChangesRefreshOnlyALibraryProgram)
 {
-    CountingObserver observer;
+    CountingProgramObserver observer;
     current().selectLibraryProgram(0);
     testsupport::pumpMessages();
     observer.calls = 0;

@@ -8,10 +8,10 @@
 
 namespace
 {
-struct CountingObserver : data::DataChangeObserver
+struct CountingChangeObserver : data::DataChangeObserver
 {
-    CountingObserver() { data::DataChangeBroadcaster::getInstance()->addListener(this); }
-    ~CountingObserver() override { data::DataChangeBroadcaster::getInstance()->removeListener(this); }
+    CountingChangeObserver() { data::DataChangeBroadcaster::getInstance()->addListener(this); }
+    ~CountingChangeObserver() override { data::DataChangeBroadcaster::getInstance()->removeListener(this); }
     void dataChanged() override { ++calls; }
     int calls = 0;
 };
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DataChangeBroadcasterTest, twoExplicitNotificationsGiveOneCallPerObserver)
 {
-    CountingObserver first, second;
+    CountingChangeObserver first, second;
     auto* broadcaster = data::DataChangeBroadcaster::getInstance();
     broadcaster->notifyDataChanged();
     broadcaster->notifyDataChanged();
@@ -42,7 +42,7 @@ TEST_F(DataChangeBroadcasterTest, twoExplicitNotificationsGiveOneCallPerObserver
 
 TEST_F(DataChangeBroadcasterTest, performUndoAndRedoNotifyWithoutAnExplicitCall)
 {
-    CountingObserver observer;
+    CountingChangeObserver observer;
     auto* undoManager = application::ApplicationUndoManager::getInstance();
 
     p40716_application::renameProgram(7, "Edited");
@@ -60,7 +60,7 @@ TEST_F(DataChangeBroadcasterTest, performUndoAndRedoNotifyWithoutAnExplicitCall)
 
 TEST_F(DataChangeBroadcasterTest, nothingHappeningMeansNoNotification)
 {
-    CountingObserver observer;
+    CountingChangeObserver observer;
     testsupport::pumpMessages();
     EXPECT_EQ(0, observer.calls);
 }

@@ -14,6 +14,7 @@
 #include "app/p40716/action/SetTuneScaleEditAction.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,6 @@ namespace
 using namespace p40716_application;
 using p40716_data::LibraryData;
 using p40716_data::ProgramData;
-
-LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
-}
 
 ProgramData namedProgram(const juce::String& name)
 {
@@ -142,7 +134,7 @@ protected:
         testsupport::resetApplicationState();
         // Programs that differ from the initial one, so that cut and clear change something.
         for (int i = 0; i < LibraryData::numPrograms; ++i)
-            library().program(i).setName("Before " + juce::String(i));
+            testsupport::centerLibrary().program(i).setName("Before " + juce::String(i));
     }
     void TearDown() override { testsupport::resetApplicationState(); }
 };
@@ -151,27 +143,27 @@ protected:
 TEST_P(EditTransactionTest, makesOneNamedTransactionThatUndoAndRedoTakeAsAWhole)
 {
     const auto& c = GetParam();
-    const LibraryData before = library();
+    const LibraryData before = testsupport::centerLibrary();
 
     ASSERT_TRUE(c.make());
-    const LibraryData after = library();
+    const LibraryData after = testsupport::centerLibrary();
     EXPECT_NE(before, after);
-    EXPECT_EQ(juce::String(c.name), undoManager().getUndoDescription());
+    EXPECT_EQ(juce::String(c.name), testsupport::centerUndoManager().getUndoDescription());
     EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited());
 
     juce::Array<const juce::UndoableAction*> actions;
-    undoManager().getActionsInCurrentTransaction(actions);
+    testsupport::centerUndoManager().getActionsInCurrentTransaction(actions);
     ASSERT_EQ(c.actions, actions.size());
     for (const auto* action : actions)
         EXPECT_EQ(*c.actionType, typeid(*action));
 
-    ASSERT_TRUE(undoManager().undo());
-    EXPECT_EQ(before, library());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
+    EXPECT_EQ(before, testsupport::centerLibrary());
     EXPECT_FALSE(application::DataEditStatus::getInstance()->isEdited());
-    EXPECT_FALSE(undoManager().canUndo());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
 
-    ASSERT_TRUE(undoManager().redo());
-    EXPECT_EQ(after, library());
+    ASSERT_TRUE(testsupport::centerUndoManager().redo());
+    EXPECT_EQ(after, testsupport::centerLibrary());
     EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited());
 }
 

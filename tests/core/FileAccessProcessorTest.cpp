@@ -22,6 +22,7 @@
 #include "file/p40716/TuneScaleFileReader.h"
 #include "file/p40716/TuneScaleFileWriter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/LibraryRecords.h"
 #include "support/MessagePump.h"
 #include "support/ScopedTemporaryFolder.h"
@@ -35,19 +36,9 @@ namespace
 using p40716_application::FileAccessProcessor;
 using p40716_data::LibraryData;
 
-LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-
 p40716_data::PresetLibrary& presets()
 {
     return p40716_data::DataCenter::getInstance()->presetLibrary();
-}
-
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
 }
 
 bool isEdited()
@@ -155,11 +146,11 @@ struct PresetChangeCounter : data::PresetDataChangeBroadcasterObserver
 // Everything an operation may change, to show that a failed one changed none of it.
 struct DocumentSnapshot
 {
-    LibraryData libraryNow = library();
+    LibraryData libraryNow = testsupport::centerLibrary();
     juce::File file = documentFile();
     bool edited = isEdited();
-    bool canUndo = undoManager().canUndo();
-    juce::String undoDescription = undoManager().getUndoDescription();
+    bool canUndo = testsupport::centerUndoManager().canUndo();
+    juce::String undoDescription = testsupport::centerUndoManager().getUndoDescription();
     int numPresets = presets().getNumPresets();
     juce::String mapFile = mapFileName();
 };
@@ -184,7 +175,7 @@ protected:
     {
         testsupport::resetApplicationState();
         p40716_application::ScalaMapInForce::getInstance()->resetMap();
-        library().assign(testsupport::distinctLibrary(1));
+        testsupport::centerLibrary().assign(testsupport::distinctLibrary(1));
         application::LastSavedFileStatus::getInstance()->setFile(previousFile);
         p40716_application::renameProgram(50, "Before");
         testsupport::pumpMessages();
@@ -266,14 +257,16 @@ const SuccessCase successCases[] = {
          return target;
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.readLibrary(f); },
-     [](const juce::File&) { return sameLibrary(library(), testsupport::distinctLibrary(2)); }, "", false,
-     DocumentFile::takesTheFile, true},
+     [](const juce::File&)
+     { return sameLibrary(testsupport::centerLibrary(), testsupport::distinctLibrary(2)); },
+     "", false, DocumentFile::takesTheFile, true},
     {"writeLibrary", [](const juce::File& f) { return f.getChildFile("save.qrvllib"); },
      [](FileAccessProcessor& p, const juce::File& f) { return p.writeLibrary(f); },
      [](const juce::File& f)
      {
          LibraryData written;
-         return p40716_file::LibraryFileReader(written).read(f) == 0 && sameLibrary(written, library()) &&
+         return p40716_file::LibraryFileReader(written).read(f) == 0 &&
+                sameLibrary(written, testsupport::centerLibrary()) &&
                 written.program(50).getName().trimEnd() == "Before";
      },
      "PasteProgramName", false, DocumentFile::takesTheFile, false},
@@ -285,14 +278,16 @@ const SuccessCase successCases[] = {
          return target;
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.readProgram(f, 7); },
-     [](const juce::File&) { return library().program(7) == testsupport::distinctProgram(9); }, "LoadProgram",
-     true, DocumentFile::keepsPrevious, true},
+     [](const juce::File&)
+     { return testsupport::centerLibrary().program(7) == testsupport::distinctProgram(9); },
+     "LoadProgram", true, DocumentFile::keepsPrevious, true},
     {"writeProgram", [](const juce::File& f) { return f.getChildFile("one.qrvlprog"); },
      [](FileAccessProcessor& p, const juce::File& f) { return p.writeProgram(f, 50); },
      [](const juce::File& f)
      {
          p40716_data::ProgramData written;
-         return p40716_file::ProgramFileReader(written).read(f) == 0 && written == library().program(50) &&
+         return p40716_file::ProgramFileReader(written).read(f) == 0 &&
+                written == testsupport::centerLibrary().program(50) &&
                 written.getName().trimEnd() == "Before";
      },
      "PasteProgramName", true, DocumentFile::keepsPrevious, false},
@@ -305,7 +300,7 @@ const SuccessCase successCases[] = {
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.readTuneScale(f, 3); },
      [](const juce::File&)
-     { return library().scale(3).getNotes() == testsupport::distinctScale(9).getNotes(); },
+     { return testsupport::centerLibrary().scale(3).getNotes() == testsupport::distinctScale(9).getNotes(); },
      "LoadTuneScale", true, DocumentFile::keepsPrevious, true},
     {"readTuneOct",
      [](const juce::File& f)
@@ -315,15 +310,18 @@ const SuccessCase successCases[] = {
          return target;
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.readTuneOct(f, 2); },
-     [](const juce::File&)
-     { return library().octave(2).getNotes() == testsupport::distinctOctave(9).getNotes(); },
+     [](const juce::File&) {
+         return testsupport::centerLibrary().octave(2).getNotes() ==
+                testsupport::distinctOctave(9).getNotes();
+     },
      "LoadTuneOct", true, DocumentFile::keepsPrevious, true},
     {"writeTuneScale", [](const juce::File& f) { return f.getChildFile("one.qrvltuns"); },
      [](FileAccessProcessor& p, const juce::File& f) { return p.writeTuneScale(f, 4); },
      [](const juce::File& f)
      {
          p40716_data::TuneScaleData written;
-         return p40716_file::TuneScaleFileReader(written).read(f) == 0 && written == library().scale(4);
+         return p40716_file::TuneScaleFileReader(written).read(f) == 0 &&
+                written == testsupport::centerLibrary().scale(4);
      },
      "PasteProgramName", true, DocumentFile::keepsPrevious, false},
     {"writeTuneOct", [](const juce::File& f) { return f.getChildFile("one.qrvltuno"); },
@@ -331,7 +329,8 @@ const SuccessCase successCases[] = {
      [](const juce::File& f)
      {
          p40716_data::TuneOctData written;
-         return p40716_file::TuneOctFileReader(written).read(f) == 0 && written == library().octave(5);
+         return p40716_file::TuneOctFileReader(written).read(f) == 0 &&
+                written == testsupport::centerLibrary().octave(5);
      },
      "PasteProgramName", true, DocumentFile::keepsPrevious, false},
     {"importScala into a user scale",
@@ -341,8 +340,8 @@ const SuccessCase successCases[] = {
          return withText(f.getChildFile("equal.scl"), equalTemperament);
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.importScala(f); },
-     [](const juce::File&) { return keysRiseBySemitones(library().scale(3), 0); }, "PasteTuneScale", true,
-     DocumentFile::keepsPrevious, true},
+     [](const juce::File&) { return keysRiseBySemitones(testsupport::centerLibrary().scale(3), 0); },
+     "PasteTuneScale", true, DocumentFile::keepsPrevious, true},
     {"importScala into a user octave",
      [](const juce::File& f)
      {
@@ -350,8 +349,8 @@ const SuccessCase successCases[] = {
          return withText(f.getChildFile("equal.scl"), equalTemperament);
      },
      [](FileAccessProcessor& p, const juce::File& f) { return p.importScala(f); },
-     [](const juce::File&) { return keysRiseBySemitones(library().octave(1), 0); }, "PasteTuneOct", true,
-     DocumentFile::keepsPrevious, true},
+     [](const juce::File&) { return keysRiseBySemitones(testsupport::centerLibrary().octave(1), 0); },
+     "PasteTuneOct", true, DocumentFile::keepsPrevious, true},
     {"importMap", [](const juce::File& f) { return withText(f.getChildFile("up.kbm"), semitoneUpMap); },
      [](FileAccessProcessor& p, const juce::File& f) { return p.importMap(f); },
      [](const juce::File&) { return mapFileName() == "up.kbm"; }, "PasteProgramName", true,
@@ -399,10 +398,11 @@ const SuccessCase successCases[] = {
      {
          const auto legacy = testsupport::distinctLibrary(3);
          for (int i = 0; i < LibraryData::numPrograms; ++i)
-             if (library().program(i).getImage() != legacy.program(i).getImage() ||
-                 library().program(i).getInformation() != p40716_data::ProgramInformation())
+             if (testsupport::centerLibrary().program(i).getImage() != legacy.program(i).getImage() ||
+                 testsupport::centerLibrary().program(i).getInformation() !=
+                     p40716_data::ProgramInformation())
                  return false;
-         return library().scale(0) == p40716_data::TuneScaleData();
+         return testsupport::centerLibrary().scale(0) == p40716_data::TuneScaleData();
      },
      "", false, DocumentFile::untitled, true},
 };
@@ -418,8 +418,8 @@ TEST_P(FileAccessSuccess, OperationUpdatesTheModelAndTheDocumentAsItsRowSays)
     testsupport::pumpMessages();
 
     EXPECT_TRUE(c.hasTakenEffect(target));
-    EXPECT_EQ(undoManager().getUndoDescription(), juce::String(c.undoDescription));
-    EXPECT_EQ(undoManager().canUndo(), juce::String(c.undoDescription).isNotEmpty());
+    EXPECT_EQ(testsupport::centerUndoManager().getUndoDescription(), juce::String(c.undoDescription));
+    EXPECT_EQ(testsupport::centerUndoManager().canUndo(), juce::String(c.undoDescription).isNotEmpty());
     EXPECT_EQ(isEdited(), c.edited);
     const auto expectedFile = c.document == DocumentFile::takesTheFile
                                   ? target
@@ -431,7 +431,7 @@ TEST_P(FileAccessSuccess, OperationUpdatesTheModelAndTheDocumentAsItsRowSays)
 INSTANTIATE_TEST_SUITE_P(FileAccessProcessor, FileAccessSuccess, testing::ValuesIn(successCases),
                          caseName<SuccessCase>);
 
-struct FailureCase
+struct FileFailureCase
 {
     const char* name;
     // Makes a file the operation cannot read, or a target it cannot write.
@@ -440,12 +440,12 @@ struct FailureCase
     int code;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os)
+void PrintTo(const FileFailureCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class FileAccessFailure : public FileAccessTest, public testing::WithParamInterface<FailureCase>
+class FileAccessFailure : public FileAccessTest, public testing::WithParamInterface<FileFailureCase>
 {
 };
 
@@ -474,7 +474,7 @@ juce::File programFile(const juce::File& folder)
     return target;
 }
 
-const FailureCase failureCases[] = {
+const FileFailureCase fileFailureCases[] = {
     {"readLibrary", noArchive, [](FileAccessProcessor& p, const juce::File& f) { return p.readLibrary(f); },
      file::ReadErrorFailedToUncompressZipFile},
     {"writeLibrary", folderInTheWay,
@@ -542,8 +542,8 @@ TEST_P(FileAccessFailure, FailedOperationReturnsItsCodeAndChangesNothing)
     EXPECT_EQ(presetChanges.count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAccessProcessor, FileAccessFailure, testing::ValuesIn(failureCases),
-                         caseName<FailureCase>);
+INSTANTIATE_TEST_SUITE_P(FileAccessProcessor, FileAccessFailure, testing::ValuesIn(fileFailureCases),
+                         caseName<FileFailureCase>);
 
 TEST_F(FileAccessTest, UndoingEveryEditAfterOpeningAFileClearsTheEditedMarkAgain)
 {
@@ -559,11 +559,11 @@ TEST_F(FileAccessTest, UndoingEveryEditAfterOpeningAFileClearsTheEditedMarkAgain
     p40716_application::cutProgram(6);
     EXPECT_TRUE(isEdited());
 
-    while (undoManager().canUndo())
-        undoManager().undo();
+    while (testsupport::centerUndoManager().canUndo())
+        testsupport::centerUndoManager().undo();
 
     EXPECT_FALSE(isEdited());
-    EXPECT_TRUE(sameLibrary(library(), testsupport::distinctLibrary(2)));
+    EXPECT_TRUE(sameLibrary(testsupport::centerLibrary(), testsupport::distinctLibrary(2)));
 }
 
 TEST_F(FileAccessTest, APresetFileMadeFromTheLibraryCarriesEmptyProgrammerAndCommentTextsForAll100Programs)
@@ -581,8 +581,8 @@ TEST_F(FileAccessTest, APresetFileMadeFromTheLibraryCarriesEmptyProgrammerAndCom
     EXPECT_EQ(written.getInformation(), information);
     for (int i = 0; i < p40716_data::PresetData::numPrograms; ++i)
     {
-        ASSERT_FALSE(library().program(i).getInformation().getProgrammer().isEmpty());
-        EXPECT_EQ(written.program(i).getImage(), library().program(i).getImage()) << i;
+        ASSERT_FALSE(testsupport::centerLibrary().program(i).getInformation().getProgrammer().isEmpty());
+        EXPECT_EQ(written.program(i).getImage(), testsupport::centerLibrary().program(i).getImage()) << i;
         EXPECT_TRUE(written.program(i).getInformation().getProgrammer().isEmpty()) << i;
         EXPECT_TRUE(written.program(i).getInformation().getComment().isEmpty()) << i;
     }
@@ -604,36 +604,36 @@ TEST_F(FileAccessTest, ScalaImportGoesThroughTheMapInForceUntilAScaleOfAnotherSi
     ASSERT_EQ(processor.importMap(withText(file("up.kbm"), semitoneUpMap)), 0);
     ASSERT_EQ(processor.importScala(withText(file("equal.scl"), equalTemperament)), 0);
     // Key 127 would sound above the highest pitch a user scale holds.
-    EXPECT_TRUE(keysRiseBySemitones(library().scale(3), 1, 127));
+    EXPECT_TRUE(keysRiseBySemitones(testsupport::centerLibrary().scale(3), 1, 127));
     EXPECT_EQ(mapFileName(), "up.kbm");
 
     ASSERT_EQ(processor.importScala(withText(file("seven.scl"), sevenNotes)), 0);
     EXPECT_EQ(mapFileName(), "");
-    EXPECT_EQ(library().scale(3).getSemitone(7), 12);
+    EXPECT_EQ(testsupport::centerLibrary().scale(3).getSemitone(7), 12);
 }
 
 TEST_F(FileAccessTest, ScalaImportGoesIntoTheTuningSelectedInTheEditor)
 {
     p40716_data::CurrentTuneScaleData::getInstance()->selectForEditing(0);
     ui::tuningEditorState.editTarget = 10;
-    const auto scale0 = library().scale(0);
+    const auto scale0 = testsupport::centerLibrary().scale(0);
 
     ASSERT_EQ(processor.importScala(withText(file("equal.scl"), equalTemperament)), 0);
 
-    EXPECT_TRUE(keysRiseBySemitones(library().scale(4), 0));
-    EXPECT_EQ(library().scale(0), scale0);
+    EXPECT_TRUE(keysRiseBySemitones(testsupport::centerLibrary().scale(4), 0));
+    EXPECT_EQ(testsupport::centerLibrary().scale(0), scale0);
 }
 
 TEST_F(FileAccessTest, UndoOfAScalaImportRestoresTheTuning)
 {
     editUserOctave2();
-    const auto before = library().octave(1);
+    const auto before = testsupport::centerLibrary().octave(1);
     ASSERT_EQ(processor.importScala(withText(file("equal.scl"), equalTemperament)), 0);
-    ASSERT_NE(library().octave(1), before);
+    ASSERT_NE(testsupport::centerLibrary().octave(1), before);
 
-    undoManager().undo();
+    testsupport::centerUndoManager().undo();
 
-    EXPECT_EQ(library().octave(1), before);
+    EXPECT_EQ(testsupport::centerLibrary().octave(1), before);
 }
 
 class FileAccessPresets : public FileAccessTest
@@ -658,7 +658,8 @@ TEST_F(FileAccessPresets, ImportedPresetFilesAreListedInImportOrderAndAnnounced)
     EXPECT_EQ(presets().preset(0), testsupport::distinctPreset("First", 1));
     EXPECT_EQ(presets().preset(1), testsupport::distinctPreset("Second", 2));
     EXPECT_EQ(presetChanges.count, 1);
-    EXPECT_EQ(undoManager().getUndoDescription(), "PasteProgramName") << "presets bypass the undo history";
+    EXPECT_EQ(testsupport::centerUndoManager().getUndoDescription(), "PasteProgramName")
+        << "presets bypass the undo history";
 }
 
 TEST_F(FileAccessPresets, AFailingPresetFileEndsTheRefillAndAnnouncesNothing)

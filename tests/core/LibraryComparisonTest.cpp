@@ -10,7 +10,7 @@ namespace
 {
 using namespace p40716_data;
 using D = ProgramDifference;
-using S = ComparisonStatus;
+using Status = ComparisonStatus;
 
 enum class Place
 {
@@ -88,23 +88,23 @@ std::vector<ComparisonCase> comparisonCases()
         {"Identical", [](auto&, auto&) {}, {}},
         {"Name",
          [](auto&, auto& b) { b.library.program(2).setName("Other name"); },
-         {{Place::program, 3, S::changed, {D::name}}}},
+         {{Place::program, 3, Status::changed, {D::name}}}},
         {"Vco1",
          [](auto&, auto& b) { changeRow(b.library.program(0), ProgramParameters::vco1WaveRow); },
-         {{Place::program, 1, S::changed, {D::vco1}}}},
+         {{Place::program, 1, Status::changed, {D::vco1}}}},
         {"Vco2",
          [](auto&, auto& b) { changeRow(b.library.program(9), ProgramParameters::vco2WaveRow); },
-         {{Place::program, 10, S::changed, {D::vco2}}}},
+         {{Place::program, 10, Status::changed, {D::vco2}}}},
         {"SliderAndMicrotuning",
          [](auto&, auto& b)
          {
              changeRow(b.library.program(99), ProgramParameters::sliderAssignRow);
              changeRow(b.library.program(99), ProgramParameters::scaleSetRow);
          },
-         {{Place::program, 100, S::changed, {D::slider, D::microtuning}}}},
+         {{Place::program, 100, Status::changed, {D::slider, D::microtuning}}}},
         {"OtherByte",
          [](auto&, auto& b) { flipBits(b.library.program(4), 200, 0x01); },
-         {{Place::program, 5, S::changed, {D::other}}}},
+         {{Place::program, 5, Status::changed, {D::other}}}},
         {"OtherBitBesideAWave",
          [](auto&, auto& b)
          {
@@ -121,7 +121,7 @@ std::vector<ComparisonCase> comparisonCases()
                  flipBits(program, descriptor->offset, static_cast<juce::uint8>(1 << bit));
              }
          },
-         {{Place::program, 7, S::changed, {D::other}}}},
+         {{Place::program, 7, Status::changed, {D::other}}}},
         {"EverythingOfOneProgram",
          [](auto&, auto& b)
          {
@@ -137,7 +137,7 @@ std::vector<ComparisonCase> comparisonCases()
          },
          {{Place::program,
            12,
-           S::changed,
+           Status::changed,
            {D::name, D::vco1, D::vco2, D::slider, D::microtuning, D::other, D::programmer, D::comment}}}},
         {"TextsOnly",
          [](auto&, auto& b)
@@ -145,7 +145,8 @@ std::vector<ComparisonCase> comparisonCases()
              setProgrammer(b.library.program(20), "someone else");
              setComment(b.library.program(21), "another comment");
          },
-         {{Place::program, 21, S::changed, {D::programmer}}, {Place::program, 22, S::changed, {D::comment}}}},
+         {{Place::program, 21, Status::changed, {D::programmer}},
+          {Place::program, 22, Status::changed, {D::comment}}}},
         {"TextsOfASideWithoutTexts",
          [](auto&, auto& b)
          {
@@ -159,14 +160,14 @@ std::vector<ComparisonCase> comparisonCases()
              b.library.program(5) = a.library.program(9);
              b.library.scale(0) = a.library.scale(5);
          },
-         {{Place::program, 6, S::moved, {}, 10}, {Place::scale, 1, S::moved, {}, 6}}},
+         {{Place::program, 6, Status::moved, {}, 10}, {Place::scale, 1, Status::moved, {}, 6}}},
         {"ChangedTunings",
          [](auto&, auto& b)
          {
              b.library.scale(2) = testsupport::distinctScale(99);
              b.library.octave(5) = testsupport::distinctOctave(99);
          },
-         {{Place::scale, 3, S::changed, {}}, {Place::octave, 6, S::changed, {}}}},
+         {{Place::scale, 3, Status::changed, {}}, {Place::octave, 6, Status::changed, {}}}},
         {"ProgramFileHoldsProgramOneOnly",
          [](auto&, auto& b)
          {
@@ -179,16 +180,16 @@ std::vector<ComparisonCase> comparisonCases()
          {
              std::vector<Expected> missing;
              for (int n = 2; n <= LibraryData::numPrograms; ++n)
-                 missing.push_back({Place::program, n, S::missing, {}});
+                 missing.push_back({Place::program, n, Status::missing, {}});
              for (int n = 1; n <= LibraryData::numScales; ++n)
-                 missing.push_back({Place::scale, n, S::missing, {}});
+                 missing.push_back({Place::scale, n, Status::missing, {}});
              for (int n = 1; n <= LibraryData::numOctaves; ++n)
-                 missing.push_back({Place::octave, n, S::missing, {}});
+                 missing.push_back({Place::octave, n, Status::missing, {}});
              return missing;
          }()},
         {"MissingOnTheFirstSide",
          [](auto& a, auto&) { a.octaves[2] = false; },
-         {{Place::octave, 3, S::missing, {}}}},
+         {{Place::octave, 3, Status::missing, {}}}},
     };
 }
 
@@ -218,7 +219,7 @@ TEST_P(Comparison, ReportsExactlyTheChangedItems)
             const auto where = "place " + std::to_string(place) + " number " + std::to_string(item.number);
             if (wanted == nullptr)
             {
-                EXPECT_EQ(item.status, S::same) << where;
+                EXPECT_EQ(item.status, Status::same) << where;
                 continue;
             }
             EXPECT_EQ(item.status, wanted->status) << where;
@@ -233,10 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Libraries, Comparison, testing::ValuesIn(comparisonCase
 
 TEST(ComparisonWords, AreTheWordsTheToolPrints)
 {
-    EXPECT_STREQ(wordOf(S::same), "same");
-    EXPECT_STREQ(wordOf(S::changed), "changed");
-    EXPECT_STREQ(wordOf(S::moved), "moved");
-    EXPECT_STREQ(wordOf(S::missing), "missing");
+    EXPECT_STREQ(wordOf(Status::same), "same");
+    EXPECT_STREQ(wordOf(Status::changed), "changed");
+    EXPECT_STREQ(wordOf(Status::moved), "moved");
+    EXPECT_STREQ(wordOf(Status::missing), "missing");
     const char* parts[] = {"name", "vco1", "vco2", "slider", "microtuning", "other", "programmer", "comment"};
     for (int i = 0; i < 8; ++i)
         EXPECT_STREQ(wordOf(static_cast<D>(i)), parts[i]);

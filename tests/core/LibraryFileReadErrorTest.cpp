@@ -477,7 +477,7 @@ class LibraryFileReadErrors : public testing::TestWithParam<BrokenArchive>
 {
 };
 
-std::string caseName(const testing::TestParamInfo<BrokenArchive>& info)
+std::string readErrorCaseName(const testing::TestParamInfo<BrokenArchive>& info)
 {
     return info.param.name;
 }
@@ -488,7 +488,8 @@ TEST_P(LibraryFileReadErrors, ReportsItsCode)
     EXPECT_EQ(readWith(GetParam().reader, GetParam().make()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LibraryFileReadErrors, testing::ValuesIn(brokenArchives()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, LibraryFileReadErrors, testing::ValuesIn(brokenArchives()),
+                         readErrorCaseName);
 
 TEST(LibraryFileReader, FailedReadLeavesTheLibraryUntouched)
 {

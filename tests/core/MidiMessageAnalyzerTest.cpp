@@ -10,7 +10,7 @@ using Bytes = std::vector<juce::uint8>;
 using namespace p40716_midi;
 using testsupport::toBytes;
 
-constexpr int kFamily = 0x0144;
+constexpr int kAnalyzerFamily = 0x0144;
 
 // A message of the family: header on channel 0, function, parameters, padded with zeros to
 // length - 1 bytes, then 0xF7.
@@ -26,13 +26,13 @@ Bytes familyMessage(juce::uint8 function, Bytes parameters, size_t length = 0)
     return message;
 }
 
-AnalyzedInformation analyze(const Bytes& message, int family = kFamily)
+AnalyzedInformation analyze(const Bytes& message, int family = kAnalyzerFamily)
 {
     return MidiMessageAnalyzer(family).analyze(
         CVTRMidiMessage(message.data(), static_cast<juce::uint32>(message.size())));
 }
 
-struct KindCase
+struct MessageKindCase
 {
     const char* name;
     Bytes message;
@@ -42,12 +42,12 @@ struct KindCase
     int octIndex = 0;
 };
 
-void PrintTo(const KindCase& c, std::ostream* os)
+void PrintTo(const MessageKindCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class MidiMessageAnalyzerKinds : public testing::TestWithParam<KindCase>
+class MidiMessageAnalyzerKinds : public testing::TestWithParam<MessageKindCase>
 {
 };
 
@@ -82,48 +82,49 @@ Bytes withByte(Bytes message, size_t offset, juce::uint8 value)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MidiMessageAnalyzerKinds,
-    testing::Values(KindCase{"IdentityReply", identityReply, IdentityReply},
-                    KindCase{"IdentityReply14", resized(identityReply, 14), Unknown},
-                    KindCase{"IdentityReply16", resized(identityReply, 16), Unknown},
-                    KindCase{"IdentityRequestIsNoReply", {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}, Unknown},
-                    KindCase{"IdentityWrongSubId", withByte(identityReply, 4, 0x01), Unknown},
-                    KindCase{"CurrentProgramRequest", familyMessage(0x10, {}), CurrentProgramDumpRequest},
-                    KindCase{"DataDumpRequest", familyMessage(0x0E, {}), DataDumpRequest},
-                    KindCase{"ScaleRequest5", familyMessage(0x14, {0x05}), TuneScaleDumpRequest, 0, 5, 0},
-                    KindCase{"ScaleRequest6", familyMessage(0x14, {0x06}), Unknown},
-                    KindCase{"OctaveRequest0", familyMessage(0x15, {0x00}), TuneOctDumpRequest, 0, 0, 0},
-                    KindCase{"OctaveRequest3", familyMessage(0x15, {0x03}), TuneOctDumpRequest, 0, 0, 3},
-                    KindCase{"OctaveRequest6", familyMessage(0x15, {0x06}), Unknown},
-                    KindCase{"ProgramRequest100", familyMessage(0x1C, {0x64, 0x00}), ProgramDumpRequest, 100},
-                    KindCase{"ProgramRequest200", familyMessage(0x1C, {0x48, 0x01}), ProgramDumpRequest, 200},
-                    KindCase{"ProgramRequestWithoutItsNumber", familyMessage(0x1C, {}), Unknown},
-                    KindCase{"Ack", familyMessage(0x23, {}), Ack},
-                    KindCase{"Nak", familyMessage(0x24, {}), Nak},
-                    KindCase{"Reply26", familyMessage(0x26, {}), Reply26},
-                    KindCase{"FunctionMaskedTo7Bits", familyMessage(0xA3, {}), Ack},
-                    KindCase{"UnknownFunction", familyMessage(0x30, {}), Unknown},
-                    KindCase{"AckOnChannel5", withByte(familyMessage(0x23, {}), 2, 0x35), Ack},
-                    KindCase{"OtherFamily", withByte(familyMessage(0x23, {}), 5, 0x45), Unknown},
-                    KindCase{"OtherFamilyDump", withByte(familyMessage(0x4C, {}, 522), 5, 0x45), Unknown},
-                    KindCase{"NotAChannelMessage", withByte(familyMessage(0x23, {}), 2, 0x20), Unknown},
-                    KindCase{"OtherMaker", withByte(familyMessage(0x23, {}), 1, 0x41), Unknown},
-                    KindCase{"TooShortForTheFamily", {0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0xF7}, Unknown},
-                    KindCase{"OneByte", {0xF0}, Unknown}, KindCase{"Empty", {}, Unknown},
-                    KindCase{"CurrentProgramDump519", familyMessage(0x40, {}, 519), Broken},
-                    KindCase{"CurrentProgramDump520", familyMessage(0x40, {}, 520), CurrentProgramDump},
-                    KindCase{"ProgramDump521", familyMessage(0x4C, {0x39, 0x00}, 521), Broken},
-                    KindCase{"ProgramDump522", familyMessage(0x4C, {0x39, 0x00}, 522), ProgramDump, 57},
-                    KindCase{"ScaleDump391", familyMessage(0x44, {0x02}, 391), Broken},
-                    // One byte short, the closing 0xF7 would be taken for the last note's byte.
-                    KindCase{"ScaleDump392", familyMessage(0x44, {0x02}, 392), Broken},
-                    KindCase{"ScaleDump393", familyMessage(0x44, {0x02}, 393), TuneScaleDump, 2},
-                    KindCase{"ScaleDump393Current", familyMessage(0x44, {0x7F}, 393), TuneScaleDump, 0x7F},
-                    KindCase{"OctaveDump43", familyMessage(0x45, {0x01}, 43), Broken},
-                    KindCase{"OctaveDump44", familyMessage(0x45, {0x01}, 44), Broken},
-                    KindCase{"OctaveDump45", familyMessage(0x45, {0x01}, 45), TuneOctDump, 1},
-                    KindCase{"DataDump117", familyMessage(0x51, {}, 117), Broken},
-                    KindCase{"DataDump118", familyMessage(0x51, {}, 118), DataDump}),
-    [](const testing::TestParamInfo<KindCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    testing::Values(
+        MessageKindCase{"IdentityReply", identityReply, IdentityReply},
+        MessageKindCase{"IdentityReply14", resized(identityReply, 14), Unknown},
+        MessageKindCase{"IdentityReply16", resized(identityReply, 16), Unknown},
+        MessageKindCase{"IdentityRequestIsNoReply", {0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}, Unknown},
+        MessageKindCase{"IdentityWrongSubId", withByte(identityReply, 4, 0x01), Unknown},
+        MessageKindCase{"CurrentProgramRequest", familyMessage(0x10, {}), CurrentProgramDumpRequest},
+        MessageKindCase{"DataDumpRequest", familyMessage(0x0E, {}), DataDumpRequest},
+        MessageKindCase{"ScaleRequest5", familyMessage(0x14, {0x05}), TuneScaleDumpRequest, 0, 5, 0},
+        MessageKindCase{"ScaleRequest6", familyMessage(0x14, {0x06}), Unknown},
+        MessageKindCase{"OctaveRequest0", familyMessage(0x15, {0x00}), TuneOctDumpRequest, 0, 0, 0},
+        MessageKindCase{"OctaveRequest3", familyMessage(0x15, {0x03}), TuneOctDumpRequest, 0, 0, 3},
+        MessageKindCase{"OctaveRequest6", familyMessage(0x15, {0x06}), Unknown},
+        MessageKindCase{"ProgramRequest100", familyMessage(0x1C, {0x64, 0x00}), ProgramDumpRequest, 100},
+        MessageKindCase{"ProgramRequest200", familyMessage(0x1C, {0x48, 0x01}), ProgramDumpRequest, 200},
+        MessageKindCase{"ProgramRequestWithoutItsNumber", familyMessage(0x1C, {}), Unknown},
+        MessageKindCase{"Ack", familyMessage(0x23, {}), Ack},
+        MessageKindCase{"Nak", familyMessage(0x24, {}), Nak},
+        MessageKindCase{"Reply26", familyMessage(0x26, {}), Reply26},
+        MessageKindCase{"FunctionMaskedTo7Bits", familyMessage(0xA3, {}), Ack},
+        MessageKindCase{"UnknownFunction", familyMessage(0x30, {}), Unknown},
+        MessageKindCase{"AckOnChannel5", withByte(familyMessage(0x23, {}), 2, 0x35), Ack},
+        MessageKindCase{"OtherFamily", withByte(familyMessage(0x23, {}), 5, 0x45), Unknown},
+        MessageKindCase{"OtherFamilyDump", withByte(familyMessage(0x4C, {}, 522), 5, 0x45), Unknown},
+        MessageKindCase{"NotAChannelMessage", withByte(familyMessage(0x23, {}), 2, 0x20), Unknown},
+        MessageKindCase{"OtherMaker", withByte(familyMessage(0x23, {}), 1, 0x41), Unknown},
+        MessageKindCase{"TooShortForTheFamily", {0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0xF7}, Unknown},
+        MessageKindCase{"OneByte", {0xF0}, Unknown}, MessageKindCase{"Empty", {}, Unknown},
+        MessageKindCase{"CurrentProgramDump519", familyMessage(0x40, {}, 519), Broken},
+        MessageKindCase{"CurrentProgramDump520", familyMessage(0x40, {}, 520), CurrentProgramDump},
+        MessageKindCase{"ProgramDump521", familyMessage(0x4C, {0x39, 0x00}, 521), Broken},
+        MessageKindCase{"ProgramDump522", familyMessage(0x4C, {0x39, 0x00}, 522), ProgramDump, 57},
+        MessageKindCase{"ScaleDump391", familyMessage(0x44, {0x02}, 391), Broken},
+        // One byte short, the closing 0xF7 would be taken for the last note's byte.
+        MessageKindCase{"ScaleDump392", familyMessage(0x44, {0x02}, 392), Broken},
+        MessageKindCase{"ScaleDump393", familyMessage(0x44, {0x02}, 393), TuneScaleDump, 2},
+        MessageKindCase{"ScaleDump393Current", familyMessage(0x44, {0x7F}, 393), TuneScaleDump, 0x7F},
+        MessageKindCase{"OctaveDump43", familyMessage(0x45, {0x01}, 43), Broken},
+        MessageKindCase{"OctaveDump44", familyMessage(0x45, {0x01}, 44), Broken},
+        MessageKindCase{"OctaveDump45", familyMessage(0x45, {0x01}, 45), TuneOctDump, 1},
+        MessageKindCase{"DataDump117", familyMessage(0x51, {}, 117), Broken},
+        MessageKindCase{"DataDump118", familyMessage(0x51, {}, 118), DataDump}),
+    [](const testing::TestParamInfo<MessageKindCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MidiMessageAnalyzer, KeepsTheWholeIdentityReplyAsPayload)
 {
@@ -189,7 +190,7 @@ TEST(MidiMessageAnalyzer, ReadsBackWhatTheGeneratorWrote)
         image[i] = static_cast<juce::uint8>(255 - i);
     p40716_data::ProgramData program;
     program.setImage(image);
-    const SysExGenerator generator(7, kFamily);
+    const SysExGenerator generator(7, kAnalyzerFamily);
 
     const auto dump = analyze(toBytes(generator.createProgramDump(99, program)));
     EXPECT_EQ(dump.kind, ProgramDump);

@@ -39,7 +39,7 @@ Information makeInformation(const juce::String& programmer, const juce::String& 
     return information;
 }
 
-std::unique_ptr<juce::XmlElement> parse(const char* text)
+std::unique_ptr<juce::XmlElement> parseInformation(const char* text)
 {
     return juce::parseXML(juce::String(text));
 }
@@ -127,7 +127,7 @@ TYPED_TEST(ProgrammerCommentInformationTest, AMissingChildLeavesItsTextAndUnknow
 TYPED_TEST(ProgrammerCommentInformationTest, AnotherRootIsRefusedAndChangesNothing)
 {
     const auto xml =
-        parse("<quarvel_PresetInformation><Programmer>x</Programmer></quarvel_PresetInformation>");
+        parseInformation("<quarvel_PresetInformation><Programmer>x</Programmer></quarvel_PresetInformation>");
 
     auto information = makeInformation<TypeParam>("kept", "kept too");
     EXPECT_FALSE(information.readXml(*xml));

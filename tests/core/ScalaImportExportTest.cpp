@@ -93,7 +93,7 @@ class ScalaEdgeCases : public testing::TestWithParam<ScalaCase>
 {
 };
 
-std::string caseName(const testing::TestParamInfo<ScalaCase>& info)
+std::string scalaCaseName(const testing::TestParamInfo<ScalaCase>& info)
 {
     return info.param.name;
 }
@@ -476,7 +476,7 @@ TEST_P(ScalaEdgeCases, ImportGivesTheDocumentedKeys)
     EXPECT_EQ(map.fileName, c.mapNameAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScalaEdgeCases, testing::ValuesIn(scalaCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, ScalaEdgeCases, testing::ValuesIn(scalaCases()), scalaCaseName);
 
 TEST(ScalaKeyboardMapImport, FailedImportLeavesTheMapInForceAsItWas)
 {

@@ -11,11 +11,11 @@ using Bytes = std::vector<juce::uint8>;
 using p40716_midi::SysExGenerator;
 using testsupport::toBytes;
 
-constexpr int kFamily = 0x0144;
+constexpr int kGeneratorFamily = 0x0144;
 
 TEST(SysExGenerator, BuildsTheUniversalIdentityRequestOnAnyChannel)
 {
-    EXPECT_EQ(toBytes(SysExGenerator(5, kFamily).createIdentityRequest()),
+    EXPECT_EQ(toBytes(SysExGenerator(5, kGeneratorFamily).createIdentityRequest()),
               (Bytes{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
 }
 
@@ -38,7 +38,7 @@ class SysExGeneratorShortMessages : public testing::TestWithParam<ShortMessageCa
 
 TEST_P(SysExGeneratorShortMessages, AreByteExact)
 {
-    const SysExGenerator generator(GetParam().channel, kFamily);
+    const SysExGenerator generator(GetParam().channel, kGeneratorFamily);
     EXPECT_EQ(toBytes(GetParam().create(generator)), GetParam().expected);
 }
 
@@ -121,7 +121,7 @@ void expectGroupNumberedPacking(const Bytes& message, size_t offset)
 TEST(SysExGenerator, BuildsTheCurrentProgramDumpWithThePackedImage)
 {
     const Bytes message =
-        toBytes(SysExGenerator(3, kFamily).createCurrentProgramDump(groupNumberedProgram()));
+        toBytes(SysExGenerator(3, kGeneratorFamily).createCurrentProgramDump(groupNumberedProgram()));
     ASSERT_EQ(message.size(), 520u);
     EXPECT_EQ(Bytes(message.begin(), message.begin() + 7), (Bytes{0xF0, 0x42, 0x33, 0x00, 0x01, 0x44, 0x40}));
     expectGroupNumberedPacking(message, 7);
@@ -130,7 +130,8 @@ TEST(SysExGenerator, BuildsTheCurrentProgramDumpWithThePackedImage)
 
 TEST(SysExGenerator, BuildsTheProgramDumpWithItsNumber)
 {
-    const Bytes message = toBytes(SysExGenerator(0, kFamily).createProgramDump(200, groupNumberedProgram()));
+    const Bytes message =
+        toBytes(SysExGenerator(0, kGeneratorFamily).createProgramDump(200, groupNumberedProgram()));
     ASSERT_EQ(message.size(), 522u);
     EXPECT_EQ(Bytes(message.begin(), message.begin() + 9),
               (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x4C, 0x48, 0x01}));
@@ -146,7 +147,7 @@ TEST(SysExGenerator, BuildsTheUserScaleDumpWithMaskedUnpackedBytes)
     p40716_data::TuneScaleData scale;
     scale.setNotes(notes.data(), notes.size());
 
-    const Bytes message = toBytes(SysExGenerator(0, kFamily).createTuneScaleDump(2, scale));
+    const Bytes message = toBytes(SysExGenerator(0, kGeneratorFamily).createTuneScaleDump(2, scale));
     ASSERT_EQ(message.size(), 393u);
     EXPECT_EQ(Bytes(message.begin(), message.begin() + 8),
               (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x44, 0x02}));
@@ -157,7 +158,7 @@ TEST(SysExGenerator, BuildsTheUserScaleDumpWithMaskedUnpackedBytes)
     EXPECT_EQ(message[8 + 383], 0x7F);  // 383 = 0x17F
     EXPECT_EQ(message[392], 0xF7);
 
-    const Bytes current = toBytes(SysExGenerator(0, kFamily).createCurrentTuneScaleDump(scale));
+    const Bytes current = toBytes(SysExGenerator(0, kGeneratorFamily).createCurrentTuneScaleDump(scale));
     ASSERT_EQ(current.size(), 393u);
     EXPECT_EQ(current[7], 0x7F);
 }
@@ -170,22 +171,22 @@ TEST(SysExGenerator, BuildsTheUserOctaveDump)
     p40716_data::TuneOctData octave;
     octave.setNotes(notes.data(), notes.size());
 
-    const Bytes message = toBytes(SysExGenerator(0, kFamily).createTuneOctDump(4, octave));
+    const Bytes message = toBytes(SysExGenerator(0, kGeneratorFamily).createTuneOctDump(4, octave));
     ASSERT_EQ(message.size(), 45u);
     EXPECT_EQ(Bytes(message.begin(), message.begin() + 9),
               (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x45, 0x04, 0x7F}));
     EXPECT_EQ(message[43], 0x12);
     EXPECT_EQ(message[44], 0xF7);
 
-    EXPECT_EQ(toBytes(SysExGenerator(0, kFamily).createCurrentTuneOctDump(octave))[7], 0x7F);
+    EXPECT_EQ(toBytes(SysExGenerator(0, kGeneratorFamily).createCurrentTuneOctDump(octave))[7], 0x7F);
 }
 
 TEST(SysExGenerator, BuildsTheDataDump)
 {
     Bytes data(96, 0x00);
     data[0] = 0x80;
-    const Bytes message =
-        toBytes(SysExGenerator(0, kFamily).createDataDump(juce::MemoryBlock(data.data(), data.size())));
+    const Bytes message = toBytes(
+        SysExGenerator(0, kGeneratorFamily).createDataDump(juce::MemoryBlock(data.data(), data.size())));
     ASSERT_EQ(message.size(), 118u);
     EXPECT_EQ(Bytes(message.begin(), message.begin() + 9),
               (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x51, 0x01, 0x00}));

@@ -19,7 +19,7 @@ using p40716_file::SyxFileWriter;
 using testsupport::distinctLibrary;
 using testsupport::distinctProgram;
 
-constexpr int kFamily = 0x0144;
+constexpr int kSyxFamily = 0x0144;
 constexpr size_t kProgramDumpLength = 522;
 constexpr size_t kScaleDumpLength = 393;
 constexpr size_t kOctaveDumpLength = 45;
@@ -67,7 +67,7 @@ TEST(SyxFileWriter, WritesALibraryAsTheDumpsOfWriteAllOnChannelZero)
     const auto& bytes = writer.getBytes();
     ASSERT_EQ(bytes.getSize(), kLibraryFileLength);
 
-    const p40716_midi::SysExGenerator generator(0, kFamily);
+    const p40716_midi::SysExGenerator generator(0, kSyxFamily);
     juce::MemoryBlock expected;
     for (int i = 0; i < 100; ++i)
         expected.append(generator.createProgramDump(i, library.program(i)).getData(), kProgramDumpLength);
@@ -90,7 +90,7 @@ TEST(SyxFileWriter, WritesASingleProgramAsOneCurrentProgramDump)
     const auto program = distinctProgram(8);
     const SyxFileWriter writer(program);
     const auto& bytes = writer.getBytes();
-    EXPECT_EQ(bytes, p40716_midi::SysExGenerator(0, kFamily).createCurrentProgramDump(program));
+    EXPECT_EQ(bytes, p40716_midi::SysExGenerator(0, kSyxFamily).createCurrentProgramDump(program));
     EXPECT_EQ(bytes.getSize(), 520u);
     EXPECT_EQ(byteAt(bytes, 6), 0x40);
 }
@@ -133,8 +133,8 @@ TEST(SyxFileReader, ReadsACurrentProgramDumpAsASingleProgram)
 TEST(SyxFileReader, TakesDumpsInAnyOrderOnAnyChannelAndSkipsEverythingElse)
 {
     const auto library = distinctLibrary(7);
-    const p40716_midi::SysExGenerator channel5(5, kFamily);
-    const p40716_midi::SysExGenerator channel0(0, kFamily);
+    const p40716_midi::SysExGenerator channel5(5, kSyxFamily);
+    const p40716_midi::SysExGenerator channel0(0, kSyxFamily);
     const auto bytes = join({
         bytesOf({0x90, 0x3C, 0x64}),                               // a note between messages
         channel5.createTuneOctDump(4, library.octave(4)),          //
@@ -164,7 +164,7 @@ TEST(SyxFileReader, TakesDumpsInAnyOrderOnAnyChannelAndSkipsEverythingElse)
 
 TEST(SyxFileReader, KeepsTheLastOfTwoDumpsOfOneProgram)
 {
-    const p40716_midi::SysExGenerator generator(0, kFamily);
+    const p40716_midi::SysExGenerator generator(0, kSyxFamily);
     const auto bytes = join({generator.createProgramDump(9, distinctProgram(1)),
                              generator.createProgramDump(9, distinctProgram(2))});
     SyxFileContents contents;
@@ -222,7 +222,7 @@ juce::MemoryBlock shortenedDump(juce::MemoryBlock message)
     return shortenedBy(std::move(message), 10);
 }
 
-const p40716_midi::SysExGenerator kGenerator(0, kFamily);
+const p40716_midi::SysExGenerator kGenerator(0, kSyxFamily);
 
 std::string refusedCaseName(const testing::TestParamInfo<RefusedCase>& info)
 {

@@ -6,6 +6,7 @@
 #include "data/p40716/DataCenter.h"
 #include "data/p40716/TuningTemplates.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/MessagePump.h"
 #include "support/RecordingLiveTransmission.h"
 
@@ -18,10 +19,6 @@ namespace
 using p40716_data::CurrentTuneOctData;
 using p40716_data::CurrentTuneScaleData;
 
-p40716_data::LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
 CurrentTuneScaleData& scaleEditor()
 {
     return *CurrentTuneScaleData::getInstance();
@@ -30,11 +27,6 @@ CurrentTuneOctData& octaveEditor()
 {
     return *CurrentTuneOctData::getInstance();
 }
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
-}
-
 class TuningEditorModelTest : public ::testing::Test
 {
 protected:
@@ -85,7 +77,7 @@ TEST_P(InvalidIndexTest, printsTheLineAndChangesNothing)
     octaveEditor().setDisplayedCents(1, 30);
     const p40716_data::TuneScaleData scaleBuffer = scaleEditor();
     const p40716_data::TuneOctData octaveBuffer = octaveEditor();
-    const auto libraryBefore = library();
+    const auto libraryBefore = testsupport::centerLibrary();
 
     testing::internal::CaptureStdout();
     GetParam().call();
@@ -95,8 +87,8 @@ TEST_P(InvalidIndexTest, printsTheLineAndChangesNothing)
     EXPECT_EQ(octaveBuffer.getNotes(), octaveEditor().getNotes());
     EXPECT_EQ(0, scaleEditor().getEditedIndex());
     EXPECT_EQ(0, octaveEditor().getEditedIndex());
-    EXPECT_EQ(libraryBefore, library());
-    EXPECT_FALSE(undoManager().canUndo());
+    EXPECT_EQ(libraryBefore, testsupport::centerLibrary());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, InvalidIndexTest, ::testing::ValuesIn(invalidIndexCases),
@@ -162,52 +154,52 @@ TEST_F(TuningEditorModelTest, octaveNotesBelowCAreSignedPositions)
 
 TEST_F(TuningEditorModelTest, selectingLoadsTheLibraryScaleIntoTheEditBuffer)
 {
-    library().scale(3).setSemitone(0, 5);
+    testsupport::centerLibrary().scale(3).setSemitone(0, 5);
     scaleEditor().selectForEditing(3);
     EXPECT_EQ(3, scaleEditor().getEditedIndex());
-    EXPECT_EQ(library().scale(3).getNotes(), scaleEditor().getNotes());
+    EXPECT_EQ(testsupport::centerLibrary().scale(3).getNotes(), scaleEditor().getNotes());
 }
 
 TEST_F(TuningEditorModelTest, editBufferReachesTheLibraryOnlyThroughCommit)
 {
     scaleEditor().selectForEditing(2);
     scaleEditor().setDisplayedCents(64, 25);
-    EXPECT_NE(scaleEditor().getNotes(), library().scale(2).getNotes());
+    EXPECT_NE(scaleEditor().getNotes(), testsupport::centerLibrary().scale(2).getNotes());
     scaleEditor().commitToLibrary(2);
-    EXPECT_EQ(scaleEditor().getNotes(), library().scale(2).getNotes());
+    EXPECT_EQ(scaleEditor().getNotes(), testsupport::centerLibrary().scale(2).getNotes());
 }
 
 TEST_F(TuningEditorModelTest, commitKeepsTheScaleTexts)
 {
     p40716_data::TuneScaleInformation texts;
     texts.setComment("mine");
-    library().scale(1).setInformation(texts);
+    testsupport::centerLibrary().scale(1).setInformation(texts);
     scaleEditor().selectForEditing(1);
     scaleEditor().commitToLibrary(1);
-    EXPECT_EQ(texts, library().scale(1).getInformation());
+    EXPECT_EQ(texts, testsupport::centerLibrary().scale(1).getInformation());
 }
 
 TEST_F(TuningEditorModelTest, templateOneGoesIntoTheLibraryAsOneUndoableEdit)
 {
     scaleEditor().applyTemplate(1);
-    EXPECT_EQ(juce::String("PasteTuneScale"), undoManager().getUndoDescription());
-    const auto& scale = library().scale(0);
+    EXPECT_EQ(juce::String("PasteTuneScale"), testsupport::centerUndoManager().getUndoDescription());
+    const auto& scale = testsupport::centerLibrary().scale(0);
     EXPECT_EQ(60, scale.getSemitone(61));
     EXPECT_EQ(0x59, scale.getFractionHigh(61));
     EXPECT_EQ(0x4D, scale.getFractionLow(61));
 
-    undoManager().undo();
-    EXPECT_EQ(p40716_data::TuneScaleData().getNotes(), library().scale(0).getNotes());
+    testsupport::centerUndoManager().undo();
+    EXPECT_EQ(p40716_data::TuneScaleData().getNotes(), testsupport::centerLibrary().scale(0).getNotes());
 }
 
 TEST_F(TuningEditorModelTest, reverseTemplateOnAnOctaveCountsDownFromC)
 {
     octaveEditor().selectForEditing(4);
     octaveEditor().applyTemplate(13);
-    EXPECT_EQ(juce::String("PasteTuneOct"), undoManager().getUndoDescription());
+    EXPECT_EQ(juce::String("PasteTuneOct"), testsupport::centerUndoManager().getUndoDescription());
     for (int key = 0; key < 12; ++key)
     {
-        EXPECT_EQ(-key, library().octave(4).getSemitoneValue(key)) << "key " << key;
+        EXPECT_EQ(-key, testsupport::centerLibrary().octave(4).getSemitoneValue(key)) << "key " << key;
         EXPECT_EQ(-key, octaveEditor().getSemitoneValue(key)) << "key " << key;
     }
 }
@@ -216,14 +208,14 @@ TEST_F(TuningEditorModelTest, resetIsAnUndoableReturnToEqualTemperament)
 {
     p40716_data::TuneScaleData pure;
     p40716_data::TuningTemplates::applyToScale(1, pure);
-    library().scale(5).assign(pure);
+    testsupport::centerLibrary().scale(5).assign(pure);
     scaleEditor().selectForEditing(5);
 
     scaleEditor().resetEditBuffer();
-    EXPECT_EQ(p40716_data::TuneScaleData().getNotes(), library().scale(5).getNotes());
-    EXPECT_EQ(juce::String("PasteTuneScale"), undoManager().getUndoDescription());
-    undoManager().undo();
-    EXPECT_EQ(pure.getNotes(), library().scale(5).getNotes());
+    EXPECT_EQ(p40716_data::TuneScaleData().getNotes(), testsupport::centerLibrary().scale(5).getNotes());
+    EXPECT_EQ(juce::String("PasteTuneScale"), testsupport::centerUndoManager().getUndoDescription());
+    testsupport::centerUndoManager().undo();
+    EXPECT_EQ(pure.getNotes(), testsupport::centerLibrary().scale(5).getNotes());
 }
 
 TEST_F(TuningEditorModelTest, octaveResetIsRecordedUnderTheOctaveName)
@@ -231,8 +223,8 @@ TEST_F(TuningEditorModelTest, octaveResetIsRecordedUnderTheOctaveName)
     octaveEditor().setDisplayedCents(2, 40);
     octaveEditor().commitToLibrary(0);
     octaveEditor().resetEditBuffer();
-    EXPECT_EQ(juce::String("PasteTuneOct"), undoManager().getUndoDescription());
-    EXPECT_EQ(p40716_data::TuneOctData().getNotes(), library().octave(0).getNotes());
+    EXPECT_EQ(juce::String("PasteTuneOct"), testsupport::centerUndoManager().getUndoDescription());
+    EXPECT_EQ(p40716_data::TuneOctData().getNotes(), testsupport::centerLibrary().octave(0).getNotes());
 }
 
 TEST_F(TuningEditorModelTest, nothingIsSentWhileTheProgramListPageIsShown)
@@ -256,7 +248,7 @@ TEST_F(TuningEditorModelTest, onTheMicrotuningPageEditsReachTheDevice)
 
     scaleEditor().applyTemplate(3);
     ASSERT_FALSE(device.scales.empty());
-    EXPECT_EQ(library().scale(1).getNotes(), device.scales.back().getNotes());
+    EXPECT_EQ(testsupport::centerLibrary().scale(1).getNotes(), device.scales.back().getNotes());
     EXPECT_EQ(p40716_data::TuningTemplates::getNotes(3), device.scales.back().getNotes());
 
     octaveEditor().selectForEditing(2);
@@ -273,7 +265,7 @@ TEST_F(TuningEditorModelTest, observersHearAboutEditsAndUndoOnce)
     testsupport::pumpMessages();
     EXPECT_EQ(1, observer.calls);
 
-    undoManager().undo();
+    testsupport::centerUndoManager().undo();
     testsupport::pumpMessages();
     EXPECT_EQ(2, observer.calls);
 }
@@ -282,14 +274,14 @@ TEST_F(TuningEditorModelTest, redoAfterTheEditorMovedOnRestoresTheEditWithoutTou
 {
     scaleEditor().selectForEditing(0);
     scaleEditor().applyTemplate(1);
-    const auto edited = library().scale(0).getNotes();
-    undoManager().undo();
+    const auto edited = testsupport::centerLibrary().scale(0).getNotes();
+    testsupport::centerUndoManager().undo();
 
-    library().scale(4).setSemitone(0, 9);
+    testsupport::centerLibrary().scale(4).setSemitone(0, 9);
     scaleEditor().selectForEditing(4);
-    undoManager().redo();
-    EXPECT_EQ(edited, library().scale(0).getNotes());
-    EXPECT_EQ(library().scale(4).getNotes(), scaleEditor().getNotes())
+    testsupport::centerUndoManager().redo();
+    EXPECT_EQ(edited, testsupport::centerLibrary().scale(0).getNotes());
+    EXPECT_EQ(testsupport::centerLibrary().scale(4).getNotes(), scaleEditor().getNotes())
         << "the buffer still holds the scale being edited";
     EXPECT_EQ(4, scaleEditor().getEditedIndex());
 }

@@ -12,6 +12,7 @@
 #include "app/p40716/action/SetTuneScaleEditAction.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,12 @@ using namespace p40716_action;
 using p40716_data::LibraryData;
 using p40716_data::ProgramData;
 
-LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
-}
-bool isEdited()
+bool isUndoEdited()
 {
     return application::DataEditStatus::getInstance()->isEdited();
 }
 
-ProgramData namedProgram(const juce::String& name)
+ProgramData namedUndoProgram(const juce::String& name)
 {
     ProgramData program;
     program.setName(name);
@@ -103,21 +96,22 @@ TEST_F(UndoTest, clearingThreeProgramsIsUndoneInOneStep)
 {
     const std::vector<int> selection{3, 5, 7};
     for (auto index : selection)
-        library().program(index).setName("Prog " + juce::String(index));
+        testsupport::centerLibrary().program(index).setName("Prog " + juce::String(index));
 
     ASSERT_TRUE(p40716_application::clearPrograms(selection));
     for (auto index : selection)
-        EXPECT_EQ(ProgramData::getInitialImage(), library().program(index).getImage());
+        EXPECT_EQ(ProgramData::getInitialImage(), testsupport::centerLibrary().program(index).getImage());
 
-    ASSERT_TRUE(undoManager().undo());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     for (auto index : selection)
-        EXPECT_EQ("Prog " + juce::String(index), library().program(index).getName().trimEnd());
-    EXPECT_FALSE(undoManager().canUndo()) << "the three clears form one transaction";
+        EXPECT_EQ("Prog " + juce::String(index),
+                  testsupport::centerLibrary().program(index).getName().trimEnd());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo()) << "the three clears form one transaction";
 }
 
 TEST_F(UndoTest, cutThenUndoBringsTheImageBackAndNeverTouchesTheInformation)
 {
-    auto& program = library().program(4);
+    auto& program = testsupport::centerLibrary().program(4);
     program.setName("Lead");
     p40716_data::ProgramInformation information;
     information.setProgrammer("Ann");
@@ -129,47 +123,47 @@ TEST_F(UndoTest, cutThenUndoBringsTheImageBackAndNeverTouchesTheInformation)
     EXPECT_EQ(ProgramData::getInitialImage(), program.getImage());
     EXPECT_EQ(information, program.getInformation()) << "a cut resets the image only";
 
-    ASSERT_TRUE(undoManager().undo());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     EXPECT_EQ(before, program);
 }
 
 TEST_F(UndoTest, editOnUneditedDocumentMarksItAndUndoClearsTheMarkAgain)
 {
-    ASSERT_FALSE(isEdited());
+    ASSERT_FALSE(isUndoEdited());
     p40716_application::renameProgram(0, "First");
-    EXPECT_TRUE(isEdited());
+    EXPECT_TRUE(isUndoEdited());
     p40716_application::renameProgram(1, "Second");
-    EXPECT_TRUE(isEdited());
+    EXPECT_TRUE(isUndoEdited());
 
-    undoManager().undo();
-    EXPECT_TRUE(isEdited()) << "the second edit was made on an edited document";
-    undoManager().undo();
-    EXPECT_FALSE(isEdited()) << "every edit undone: back to the saved state";
-    undoManager().redo();
-    EXPECT_TRUE(isEdited());
+    testsupport::centerUndoManager().undo();
+    EXPECT_TRUE(isUndoEdited()) << "the second edit was made on an edited document";
+    testsupport::centerUndoManager().undo();
+    EXPECT_FALSE(isUndoEdited()) << "every edit undone: back to the saved state";
+    testsupport::centerUndoManager().redo();
+    EXPECT_TRUE(isUndoEdited());
 }
 
 TEST_F(UndoTest, undoOfAnEditOnAnAlreadyEditedDocumentKeepsTheMark)
 {
     application::DataEditStatus::getInstance()->setEdited();
     p40716_application::setProgramTuning(2, 130);
-    undoManager().undo();
-    EXPECT_TRUE(isEdited());
+    testsupport::centerUndoManager().undo();
+    EXPECT_TRUE(isUndoEdited());
 }
 
 TEST_F(UndoTest, redoRecordsTheThenCurrentStateAsTheOldState)
 {
     ASSERT_TRUE(p40716_application::renameProgram(0, "Renamed"));
-    undoManager().undo();
-    ASSERT_EQ(juce::String("Init Program"), library().program(0).getName());
+    testsupport::centerUndoManager().undo();
+    ASSERT_EQ(juce::String("Init Program"), testsupport::centerLibrary().program(0).getName());
 
     // A change that bypasses the undo history between undo and redo.
-    library().program(0).setName("Outside");
-    ASSERT_TRUE(undoManager().redo());
-    EXPECT_EQ(juce::String("Renamed"), library().program(0).getName().trimEnd());
+    testsupport::centerLibrary().program(0).setName("Outside");
+    ASSERT_TRUE(testsupport::centerUndoManager().redo());
+    EXPECT_EQ(juce::String("Renamed"), testsupport::centerLibrary().program(0).getName().trimEnd());
 
-    undoManager().undo();
-    EXPECT_EQ(juce::String("Outside"), library().program(0).getName().trimEnd())
+    testsupport::centerUndoManager().undo();
+    EXPECT_EQ(juce::String("Outside"), testsupport::centerLibrary().program(0).getName().trimEnd())
         << "undo after redo must restore the state the redo found";
 }
 
@@ -184,22 +178,23 @@ TEST_F(UndoTest, withWholeLibraryActionsTheLastTwentyTransactionsStayUndoable)
     }
 
     int undone = 0;
-    while (undoManager().canUndo() && undone < received)
+    while (testsupport::centerUndoManager().canUndo() && undone < received)
     {
-        ASSERT_TRUE(undoManager().undo());
+        ASSERT_TRUE(testsupport::centerUndoManager().undo());
         ++undone;
     }
     // 20 x 107,504 units exceed the 2,000,000-unit limit; the minimum of 20 transactions wins.
     EXPECT_EQ(application::ApplicationUndoManager::minTransactionsKept, undone);
-    EXPECT_EQ("Lib " + juce::String(received - undone - 1), library().program(0).getName().trimEnd());
+    EXPECT_EQ("Lib " + juce::String(received - undone - 1),
+              testsupport::centerLibrary().program(0).getName().trimEnd());
 }
 
 TEST_F(UndoTest, setProgramDataLeavesTheCallersProgramAlone)
 {
-    auto incoming = namedProgram("Copy");
+    auto incoming = namedUndoProgram("Copy");
     ASSERT_TRUE(p40716_application::pasteProgram(9, incoming));
     incoming.setName("Changed");
-    EXPECT_EQ(juce::String("Copy"), library().program(9).getName().trimEnd())
+    EXPECT_EQ(juce::String("Copy"), testsupport::centerLibrary().program(9).getName().trimEnd())
         << "the action keeps its own copy";
 }
 
@@ -207,7 +202,7 @@ TEST_F(UndoTest, userScaleActionReplacesNotesButKeepsTheScaleTexts)
 {
     p40716_data::TuneScaleInformation texts;
     texts.setProgrammer("Bo");
-    library().scale(2).setInformation(texts);
+    testsupport::centerLibrary().scale(2).setInformation(texts);
     p40716_data::TuneScaleData incoming;
     incoming.setSemitone(60, 61);
     p40716_data::TuneScaleInformation otherTexts;
@@ -215,9 +210,9 @@ TEST_F(UndoTest, userScaleActionReplacesNotesButKeepsTheScaleTexts)
     incoming.setInformation(otherTexts);
 
     ASSERT_TRUE(p40716_application::loadTuneScale(2, incoming));
-    EXPECT_EQ(61, library().scale(2).getSemitone(60));
-    EXPECT_EQ(texts, library().scale(2).getInformation());
+    EXPECT_EQ(61, testsupport::centerLibrary().scale(2).getSemitone(60));
+    EXPECT_EQ(texts, testsupport::centerLibrary().scale(2).getInformation());
 
-    undoManager().undo();
-    EXPECT_EQ(60, library().scale(2).getSemitone(60));
+    testsupport::centerUndoManager().undo();
+    EXPECT_EQ(60, testsupport::centerLibrary().scale(2).getSemitone(60));
 }

@@ -12,7 +12,7 @@ using Bytes = std::vector<juce::uint8>;
 using namespace p40716_midi;
 using testsupport::toBytes;
 
-constexpr int kFamily = 0x0144;
+constexpr int kFaultFamily = 0x0144;
 const Bytes nak{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x24, 0xF7};
 
 class VirtualQuarvelDeviceFaultTest : public testing::Test
@@ -30,7 +30,7 @@ protected:
 
     testsupport::ManualScheduler scheduler;
     testsupport::VirtualDeviceRig rig{scheduler};
-    const SysExGenerator generator{0, kFamily};
+    const SysExGenerator generator{0, kFaultFamily};
 };
 
 struct RequestCase
@@ -154,7 +154,7 @@ TEST_F(VirtualQuarvelDeviceFaultTest, TruncatesItsReplyToABrokenDump)
     ASSERT_EQ(replies.size(), 1u);
     ASSERT_EQ(replies[0].size(), 521u);
     EXPECT_EQ(replies[0].back(), 0xF7);
-    EXPECT_EQ(MidiMessageAnalyzer(kFamily).analyze(replies[0].data(), 521).kind, Broken);
+    EXPECT_EQ(MidiMessageAnalyzer(kFaultFamily).analyze(replies[0].data(), 521).kind, Broken);
 }
 
 class VirtualQuarvelDeviceDumpReply : public VirtualQuarvelDeviceFaultTest,
@@ -177,9 +177,10 @@ TEST_P(VirtualQuarvelDeviceDumpReply, OneByteShortLosesItsLastDataByteAndIsBroke
     Bytes expected(faithful[0].begin(), faithful[0].end() - 2);
     expected.push_back(0xF7);
     EXPECT_EQ(replies[0], expected);
-    EXPECT_EQ(
-        MidiMessageAnalyzer(kFamily).analyze(replies[0].data(), static_cast<int>(replies[0].size())).kind,
-        Broken);
+    EXPECT_EQ(MidiMessageAnalyzer(kFaultFamily)
+                  .analyze(replies[0].data(), static_cast<int>(replies[0].size()))
+                  .kind,
+              Broken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,8 +243,8 @@ TEST_F(VirtualQuarvelDeviceFaultTest, SendsOtherMessagesBeforeItsReply)
     const auto replies = exchange(generator.createProgramDumpRequest(0));
     ASSERT_EQ(replies.size(), 3u);
     EXPECT_EQ(replies[0], toBytes(generator.createIdentityRequest()));
-    EXPECT_EQ(MidiMessageAnalyzer(kFamily).analyze(replies[1].data(), 522).number, 9);
-    EXPECT_EQ(MidiMessageAnalyzer(kFamily).analyze(replies[2].data(), 522).number, 0);
+    EXPECT_EQ(MidiMessageAnalyzer(kFaultFamily).analyze(replies[1].data(), 522).number, 9);
+    EXPECT_EQ(MidiMessageAnalyzer(kFaultFamily).analyze(replies[2].data(), 522).number, 0);
 }
 
 TEST_F(VirtualQuarvelDeviceFaultTest, RecoversAfterTheGivenNumberOfAnswers)
@@ -296,12 +297,13 @@ TEST_P(VirtualQuarvelDeviceSplit, DeliversTheWholeDumpOnce)
     rig.send(generator.createProgramDumpRequest(0));
     scheduler.runUntilIdle();
 
-    using Event = testsupport::RecordingMidiListener::Event;
+    using RecordedEvent = testsupport::RecordingMidiListener::Event;
     const auto at = static_cast<long>(GetParam());
     const Bytes& dump = faithful[0];
-    EXPECT_EQ(rig.listener.getEvents(), (std::vector<Event>{{"data", Bytes(dump.begin(), dump.begin() + at)},
-                                                            {"data", Bytes(dump.begin() + at, dump.end())},
-                                                            {"sysex", dump}}));
+    EXPECT_EQ(rig.listener.getEvents(),
+              (std::vector<RecordedEvent>{{"data", Bytes(dump.begin(), dump.begin() + at)},
+                                          {"data", Bytes(dump.begin() + at, dump.end())},
+                                          {"sysex", dump}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryByte, VirtualQuarvelDeviceSplit, testing::Range(1, 522));

@@ -14,7 +14,7 @@ using Bytes = std::vector<juce::uint8>;
 using namespace p40716_midi;
 using testsupport::toBytes;
 
-constexpr int kFamily = 0x0144;
+constexpr int kDeviceFamily = 0x0144;
 
 p40716_data::ProgramData programWithBytes(juce::uint8 seed)
 {
@@ -26,7 +26,7 @@ p40716_data::ProgramData programWithBytes(juce::uint8 seed)
     return program;
 }
 
-Bytes imageOf(const p40716_data::ProgramData& program)
+Bytes deviceImageOf(const p40716_data::ProgramData& program)
 {
     return Bytes(program.getImage().begin(), program.getImage().end());
 }
@@ -45,17 +45,17 @@ protected:
 
     AnalyzedInformation analyze(const Bytes& message) const
     {
-        return MidiMessageAnalyzer(kFamily).analyze(message.data(), static_cast<int>(message.size()));
+        return MidiMessageAnalyzer(kDeviceFamily).analyze(message.data(), static_cast<int>(message.size()));
     }
 
     testsupport::ManualScheduler scheduler;
     testsupport::VirtualDeviceRig rig{scheduler};
     VirtualQuarvelDevice& device = *rig.device;
-    const SysExGenerator generator{0, kFamily};
+    const SysExGenerator generator{0, kDeviceFamily};
 };
 
 const Bytes ack{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x23, 0xF7};
-const Bytes nak{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x24, 0xF7};
+const Bytes deviceNak{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x24, 0xF7};
 
 TEST_F(VirtualQuarvelDeviceTest, AnswersTheIdentityRequest)
 {
@@ -93,27 +93,27 @@ TEST_F(VirtualQuarvelDeviceTest, SendsTheRequestedProgram)
               (Bytes{0xF0, 0x42, 0x30, 0x00, 0x01, 0x44, 0x4C, 0x2A, 0x00}));
     const auto information = analyze(replies[0]);
     EXPECT_EQ(information.number, 42);
-    EXPECT_EQ(toBytes(information.payload), imageOf(programWithBytes(7)));
+    EXPECT_EQ(toBytes(information.payload), deviceImageOf(programWithBytes(7)));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, KeepsInitialProgramsUntilTold)
 {
     const auto replies = exchange(generator.createProgramDumpRequest(99));
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(toBytes(analyze(replies[0]).payload), imageOf(p40716_data::ProgramData()));
+    EXPECT_EQ(toBytes(analyze(replies[0]).payload), deviceImageOf(p40716_data::ProgramData()));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, RefusesAProgramItDoesNotHave)
 {
-    EXPECT_EQ(exchange(generator.createProgramDumpRequest(100)), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(exchange(generator.createProgramDumpRequest(100)), (std::vector<Bytes>{deviceNak}));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, IgnoresMessagesOnOtherChannelsOrOfOtherFamilies)
 {
-    EXPECT_TRUE(exchange(SysExGenerator(1, kFamily).createProgramDumpRequest(0)).empty());
+    EXPECT_TRUE(exchange(SysExGenerator(1, kDeviceFamily).createProgramDumpRequest(0)).empty());
     EXPECT_TRUE(exchange(SysExGenerator(0, 0x0145).createProgramDumpRequest(0)).empty());
     device.setGlobalChannel(1);
-    EXPECT_EQ(exchange(SysExGenerator(1, kFamily).createProgramDumpRequest(0)).size(), 1u);
+    EXPECT_EQ(exchange(SysExGenerator(1, kDeviceFamily).createProgramDumpRequest(0)).size(), 1u);
 }
 
 TEST_F(VirtualQuarvelDeviceTest, SendsTheCurrentProgram)
@@ -123,7 +123,7 @@ TEST_F(VirtualQuarvelDeviceTest, SendsTheCurrentProgram)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].size(), 520u);
     EXPECT_EQ(analyze(replies[0]).kind, CurrentProgramDump);
-    EXPECT_EQ(toBytes(analyze(replies[0]).payload), imageOf(programWithBytes(1)));
+    EXPECT_EQ(toBytes(analyze(replies[0]).payload), deviceImageOf(programWithBytes(1)));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, SendsUserScalesAndOctaves)
@@ -146,8 +146,8 @@ TEST_F(VirtualQuarvelDeviceTest, SendsUserScalesAndOctaves)
     EXPECT_EQ(replies[0][7], 0x05);
     EXPECT_EQ(replies[0][8 + 11 * 3], 0x7F);
 
-    EXPECT_EQ(exchange(generator.createTuneScaleDumpRequest(6)), (std::vector<Bytes>{nak}));
-    EXPECT_EQ(exchange(generator.createTuneOctDumpRequest(6)), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(exchange(generator.createTuneScaleDumpRequest(6)), (std::vector<Bytes>{deviceNak}));
+    EXPECT_EQ(exchange(generator.createTuneOctDumpRequest(6)), (std::vector<Bytes>{deviceNak}));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, ExchangesTheDataBlock)
@@ -167,23 +167,26 @@ TEST_F(VirtualQuarvelDeviceTest, ExchangesTheDataBlock)
 TEST_F(VirtualQuarvelDeviceTest, StoresAProgramDumpAndAcknowledgesIt)
 {
     EXPECT_EQ(exchange(generator.createProgramDump(12, programWithBytes(9))), (std::vector<Bytes>{ack}));
-    EXPECT_EQ(imageOf(device.getProgram(12)), imageOf(programWithBytes(9)));
-    EXPECT_EQ(exchange(generator.createProgramDump(100, programWithBytes(9))), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(deviceImageOf(device.getProgram(12)), deviceImageOf(programWithBytes(9)));
+    EXPECT_EQ(exchange(generator.createProgramDump(100, programWithBytes(9))),
+              (std::vector<Bytes>{deviceNak}));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, RefusesWritesToMemoryWhileWriteProtected)
 {
     device.setWriteProtect(true);
-    EXPECT_EQ(exchange(generator.createProgramDump(12, programWithBytes(9))), (std::vector<Bytes>{nak}));
-    EXPECT_EQ(imageOf(device.getProgram(12)), imageOf(p40716_data::ProgramData()));
+    EXPECT_EQ(exchange(generator.createProgramDump(12, programWithBytes(9))),
+              (std::vector<Bytes>{deviceNak}));
+    EXPECT_EQ(deviceImageOf(device.getProgram(12)), deviceImageOf(p40716_data::ProgramData()));
 
     p40716_data::TuneScaleData scale;
     scale.setSemitone(0, 0x05);
-    EXPECT_EQ(exchange(generator.createTuneScaleDump(2, scale)), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(exchange(generator.createTuneScaleDump(2, scale)), (std::vector<Bytes>{deviceNak}));
     p40716_data::TuneOctData octave;
     octave.setSemitone(0, 0x05);
-    EXPECT_EQ(exchange(generator.createTuneOctDump(2, octave)), (std::vector<Bytes>{nak}));
-    EXPECT_EQ(exchange(generator.createDataDump(juce::MemoryBlock(96, true))), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(exchange(generator.createTuneOctDump(2, octave)), (std::vector<Bytes>{deviceNak}));
+    EXPECT_EQ(exchange(generator.createDataDump(juce::MemoryBlock(96, true))),
+              (std::vector<Bytes>{deviceNak}));
     EXPECT_EQ(device.getTuneScale(2), p40716_data::TuneScaleData());
 }
 
@@ -191,7 +194,7 @@ TEST_F(VirtualQuarvelDeviceTest, TakesDumpsIntoTheCurrentProgramWhileWriteProtec
 {
     device.setWriteProtect(true);
     EXPECT_EQ(exchange(generator.createCurrentProgramDump(programWithBytes(4))), (std::vector<Bytes>{ack}));
-    EXPECT_EQ(imageOf(device.getCurrentProgram()), imageOf(programWithBytes(4)));
+    EXPECT_EQ(deviceImageOf(device.getCurrentProgram()), deviceImageOf(programWithBytes(4)));
 
     p40716_data::TuneScaleData scale;
     scale.setSemitone(127, 0x10);
@@ -215,7 +218,7 @@ TEST_F(VirtualQuarvelDeviceTest, StoresUserScalesAndOctaves)
     octave.setSemitone(5, 0x22);
     EXPECT_EQ(exchange(generator.createTuneOctDump(0, octave)), (std::vector<Bytes>{ack}));
     EXPECT_EQ(device.getTuneOct(0).getNotes(), octave.getNotes());
-    EXPECT_EQ(exchange(generator.createTuneOctDump(6, octave)), (std::vector<Bytes>{nak}));
+    EXPECT_EQ(exchange(generator.createTuneOctDump(6, octave)), (std::vector<Bytes>{deviceNak}));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, RefusesABrokenDump)
@@ -223,8 +226,8 @@ TEST_F(VirtualQuarvelDeviceTest, RefusesABrokenDump)
     auto dump = generator.createProgramDump(3, programWithBytes(2));
     dump.setSize(520);
     dump[519] = static_cast<char>(0xF7);
-    EXPECT_EQ(exchange(dump), (std::vector<Bytes>{nak}));
-    EXPECT_EQ(imageOf(device.getProgram(3)), imageOf(p40716_data::ProgramData()));
+    EXPECT_EQ(exchange(dump), (std::vector<Bytes>{deviceNak}));
+    EXPECT_EQ(deviceImageOf(device.getProgram(3)), deviceImageOf(p40716_data::ProgramData()));
 }
 
 TEST_F(VirtualQuarvelDeviceTest, LogsWhatItReceives)
@@ -260,7 +263,7 @@ TEST_F(VirtualQuarvelDeviceTest, SendsDumpsOnItsOwn)
     const auto messages = rig.listener.getSysExMessages();
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(analyze(messages[0]).number, 5);
-    EXPECT_EQ(toBytes(analyze(messages[0]).payload), imageOf(programWithBytes(5)));
+    EXPECT_EQ(toBytes(analyze(messages[0]).payload), deviceImageOf(programWithBytes(5)));
     EXPECT_EQ(analyze(messages[1]).number, 0x7F);
     EXPECT_EQ(analyze(messages[2]).kind, TuneOctDump);
     EXPECT_EQ(analyze(messages[3]).kind, CurrentProgramDump);
@@ -386,9 +389,9 @@ TEST(VirtualQuarvelDeviceRealTime, AnswersOnTheSchedulerThread)
         midi::MidiMessageQueue queue;
     } queueing;
     rig.midi->addListener(&queueing);
-    rig.send(SysExGenerator(0, kFamily).createIdentityRequest());
+    rig.send(SysExGenerator(0, kDeviceFamily).createIdentityRequest());
     ASSERT_TRUE(queueing.queue.waitUntilNotEmpty(midi::MidiClock::getSystemClock(), 5000));
-    EXPECT_EQ(MidiMessageAnalyzer(kFamily).analyze(queueing.queue.pop()).kind, IdentityReply);
+    EXPECT_EQ(MidiMessageAnalyzer(kDeviceFamily).analyze(queueing.queue.pop()).kind, IdentityReply);
     rig.midi->removeListener(&queueing);
 }
 } // namespace
@@ -403,7 +406,7 @@ TEST(VirtualQuarvelDeviceRealTime, AnswersRequestsFromSeveralThreadsWhole)
     constexpr int kPerThread = 50;
     auto sendRequests = [&rig]
     {
-        const SysExGenerator generator(0, kFamily);
+        const SysExGenerator generator(0, kDeviceFamily);
         for (int i = 0; i < kPerThread; ++i)
             rig.send(generator.createProgramDumpRequest(i));
     };
@@ -421,7 +424,7 @@ TEST(VirtualQuarvelDeviceRealTime, AnswersRequestsFromSeveralThreadsWhole)
     for (const auto& reply : replies)
     {
         const auto information =
-            MidiMessageAnalyzer(kFamily).analyze(reply.data(), static_cast<int>(reply.size()));
+            MidiMessageAnalyzer(kDeviceFamily).analyze(reply.data(), static_cast<int>(reply.size()));
         ASSERT_EQ(information.kind, ProgramDump);
         ++counts[static_cast<size_t>(information.number)];
     }

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZipEntryBytes, testing::Values(0, 1, 448, 2047, 
 namespace
 {
 // How an entry's deflated bytes are spoilt inside the archive before it is read.
-enum class Damage
+enum class ArchiveDamage
 {
     none,
     truncatedToHalf,   // the directory announces half the compressed size
@@ -170,7 +170,7 @@ struct EntryReadingCase
     const char* name;
     size_t size;
     int level;
-    Damage damage;
+    ArchiveDamage damage;
 };
 
 void PrintTo(const EntryReadingCase& row, std::ostream* out)
@@ -202,9 +202,9 @@ juce::MemoryBlock storedBlocksThenAnInvalidOne(const juce::MemoryBlock& data)
 }
 
 // An archive of one entry "e" holding the data, damaged as asked.
-juce::MemoryBlock damagedArchive(const juce::MemoryBlock& data, int level, Damage damage)
+juce::MemoryBlock damagedArchive(const juce::MemoryBlock& data, int level, ArchiveDamage damage)
 {
-    const bool handMade = damage == Damage::errorAfterTheData;
+    const bool handMade = damage == ArchiveDamage::errorAfterTheData;
     file::MemoryBasedZipBuilder builder;
     builder.addEntry("e", handMade ? storedBlocksThenAnInvalidOne(data) : data, handMade ? 0 : level);
     auto zip = archiveOf(builder);
@@ -213,18 +213,18 @@ juce::MemoryBlock damagedArchive(const juce::MemoryBlock& data, int level, Damag
     const auto directoryStart = read32(zip, zip.getSize() - 22 + 16);
     switch (damage)
     {
-    case Damage::none:
+    case ArchiveDamage::none:
         break;
-    case Damage::truncatedToHalf:
+    case ArchiveDamage::truncatedToHalf:
         write32(zip, directoryStart + 20, compressedSize / 2);
         break;
-    case Damage::invalidFirstBlock:
+    case ArchiveDamage::invalidFirstBlock:
         zip[start] = (char)0x07; // final block, block type 3
         break;
-    case Damage::errorAfterTheData:
+    case ArchiveDamage::errorAfterTheData:
         write16(zip, directoryStart + 10, 8); // deflated
         break;
-    case Damage::overwrittenMiddle:
+    case ArchiveDamage::overwrittenMiddle:
         for (size_t i = 0; i < 16 && compressedSize / 2 + i < compressedSize; ++i)
             zip[start + compressedSize / 2 + i] = (char)0xFF;
         break;
@@ -247,28 +247,28 @@ juce::MemoryBlock readThroughTheStream(const file::MemoryBasedZipUncompressor& a
 std::vector<EntryReadingCase> entryReadingCases()
 {
     return {
-        {"empty", 0, 5, Damage::none},
-        {"one_byte", 1, 5, Damage::none},
-        {"record", 448, 5, Damage::none},
-        {"record_stored", 448, 0, Damage::none},
-        {"record_level_9", 448, 9, Damage::none},
-        {"block_of_4096", 4096, 5, Damage::none},
-        {"one_beyond_4096", 4097, 1, Damage::none},
-        {"buffer_of_32768", 32768, 5, Damage::none},
-        {"beyond_the_buffer", 40000, 5, Damage::none},
-        {"several_buffers", 140000, 5, Damage::none},
-        {"record_truncated", 448, 5, Damage::truncatedToHalf},
-        {"large_truncated", 140000, 5, Damage::truncatedToHalf},
-        {"stored_truncated", 448, 0, Damage::truncatedToHalf},
-        {"record_invalid_block", 448, 5, Damage::invalidFirstBlock},
-        {"large_invalid_block", 140000, 5, Damage::invalidFirstBlock},
-        {"record_overwritten", 448, 5, Damage::overwrittenMiddle},
-        {"beyond_the_buffer_overwritten", 40000, 5, Damage::overwrittenMiddle},
-        {"several_buffers_overwritten", 140000, 5, Damage::overwrittenMiddle},
-        {"record_then_an_error", 448, 5, Damage::errorAfterTheData},
-        {"buffer_then_an_error", 32768, 5, Damage::errorAfterTheData},
-        {"beyond_the_buffer_then_an_error", 40000, 5, Damage::errorAfterTheData},
-        {"several_buffers_then_an_error", 140000, 5, Damage::errorAfterTheData},
+        {"empty", 0, 5, ArchiveDamage::none},
+        {"one_byte", 1, 5, ArchiveDamage::none},
+        {"record", 448, 5, ArchiveDamage::none},
+        {"record_stored", 448, 0, ArchiveDamage::none},
+        {"record_level_9", 448, 9, ArchiveDamage::none},
+        {"block_of_4096", 4096, 5, ArchiveDamage::none},
+        {"one_beyond_4096", 4097, 1, ArchiveDamage::none},
+        {"buffer_of_32768", 32768, 5, ArchiveDamage::none},
+        {"beyond_the_buffer", 40000, 5, ArchiveDamage::none},
+        {"several_buffers", 140000, 5, ArchiveDamage::none},
+        {"record_truncated", 448, 5, ArchiveDamage::truncatedToHalf},
+        {"large_truncated", 140000, 5, ArchiveDamage::truncatedToHalf},
+        {"stored_truncated", 448, 0, ArchiveDamage::truncatedToHalf},
+        {"record_invalid_block", 448, 5, ArchiveDamage::invalidFirstBlock},
+        {"large_invalid_block", 140000, 5, ArchiveDamage::invalidFirstBlock},
+        {"record_overwritten", 448, 5, ArchiveDamage::overwrittenMiddle},
+        {"beyond_the_buffer_overwritten", 40000, 5, ArchiveDamage::overwrittenMiddle},
+        {"several_buffers_overwritten", 140000, 5, ArchiveDamage::overwrittenMiddle},
+        {"record_then_an_error", 448, 5, ArchiveDamage::errorAfterTheData},
+        {"buffer_then_an_error", 32768, 5, ArchiveDamage::errorAfterTheData},
+        {"beyond_the_buffer_then_an_error", 40000, 5, ArchiveDamage::errorAfterTheData},
+        {"several_buffers_then_an_error", 140000, 5, ArchiveDamage::errorAfterTheData},
     };
 }
 
@@ -285,7 +285,7 @@ TEST_P(ZipEntryReading, GivesWhatTheEntrysStreamGives)
     file::MemoryBasedZipUncompressor archive(damagedArchive(original, GetParam().level, GetParam().damage));
     ASSERT_EQ(archive.getNumEntries(), 1);
     const auto expected = readThroughTheStream(archive);
-    if (GetParam().damage != Damage::none)
+    if (GetParam().damage != ArchiveDamage::none)
     {
         ASSERT_NE(expected, original) << "the damage changes what is read";
     }

@@ -11,6 +11,7 @@
 #include "data/p40716/DataCenter.h"
 #include "file/p40716/PresetFileManager.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/LibraryRecords.h"
 #include "support/MessagePump.h"
 #include "ui/command/ApplicationMenuManager.h"
@@ -83,14 +84,9 @@ public:
     int questions = 0;
 };
 
-p40716_data::LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-
 juce::String nameOf(int program)
 {
-    return library().program(program).getName().trimEnd();
+    return testsupport::centerLibrary().program(program).getName().trimEnd();
 }
 
 class ApplicationMenuCommandsTest : public testing::Test
@@ -271,72 +267,78 @@ TEST_F(ApplicationMenuCommandsTest, ACancelledRenameChangesNothing)
 TEST_F(ApplicationMenuCommandsTest, ProgramTuningSetsTheScaleSetAndUndoRestoresIt)
 {
     select({2});
-    const auto before = library().program(2).getScaleSet();
+    const auto before = testsupport::centerLibrary().program(2).getScaleSet();
     interaction.programTuning = 23;
 
     ASSERT_TRUE(invoke(editProgramTuning));
-    EXPECT_EQ(library().program(2).getProgramTuningIndex(), 23);
-    EXPECT_EQ(library().program(2).getScaleSet(), 23 + 108);
+    EXPECT_EQ(testsupport::centerLibrary().program(2).getProgramTuningIndex(), 23);
+    EXPECT_EQ(testsupport::centerLibrary().program(2).getScaleSet(), 23 + 108);
 
     ASSERT_TRUE(invoke(editUndo));
-    EXPECT_EQ(library().program(2).getScaleSet(), before);
+    EXPECT_EQ(testsupport::centerLibrary().program(2).getScaleSet(), before);
 }
 
 TEST_F(ApplicationMenuCommandsTest, ClearWithTwoSelectedInitialisesBothAndOneUndoRestoresBoth)
 {
-    library().program(3) = testsupport::distinctProgram(3);
-    library().program(8) = testsupport::distinctProgram(8);
+    testsupport::centerLibrary().program(3) = testsupport::distinctProgram(3);
+    testsupport::centerLibrary().program(8) = testsupport::distinctProgram(8);
     const auto nameOf3 = nameOf(3);
     select({3, 8});
 
     ASSERT_TRUE(invoke(editClear));
-    EXPECT_EQ(library().program(3).getImage(), p40716_data::ProgramData::getInitialImage());
-    EXPECT_EQ(library().program(8).getImage(), p40716_data::ProgramData::getInitialImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(3).getImage(),
+              p40716_data::ProgramData::getInitialImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(8).getImage(),
+              p40716_data::ProgramData::getInitialImage());
 
     ASSERT_TRUE(invoke(editUndo));
     EXPECT_EQ(nameOf(3), nameOf3);
-    EXPECT_EQ(library().program(8).getImage(), testsupport::distinctProgram(8).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(8).getImage(), testsupport::distinctProgram(8).getImage());
 }
 
 TEST_F(ApplicationMenuCommandsTest, CopyThenPasteMakesAnExactCopyOfTheImage)
 {
-    library().program(10) = testsupport::distinctProgram(10);
+    testsupport::centerLibrary().program(10) = testsupport::distinctProgram(10);
     select({10});
     ASSERT_TRUE(invoke(editCopy));
     select({20});
 
     ASSERT_TRUE(invoke(editPaste));
 
-    EXPECT_EQ(library().program(20).getImage(), library().program(10).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(20).getImage(),
+              testsupport::centerLibrary().program(10).getImage());
     EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(),
               juce::String("PasteProgramData"));
 }
 
 TEST_F(ApplicationMenuCommandsTest, CutClearsTheProgramAndUndoBringsItBack)
 {
-    library().program(11) = testsupport::distinctProgram(11);
+    testsupport::centerLibrary().program(11) = testsupport::distinctProgram(11);
     select({11});
 
     ASSERT_TRUE(invoke(editCut));
-    EXPECT_EQ(library().program(11).getImage(), p40716_data::ProgramData::getInitialImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(11).getImage(),
+              p40716_data::ProgramData::getInitialImage());
     select({12});
     ASSERT_TRUE(invoke(editPaste));
-    EXPECT_EQ(library().program(12).getImage(), testsupport::distinctProgram(11).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(12).getImage(),
+              testsupport::distinctProgram(11).getImage());
 
     ASSERT_TRUE(invoke(editUndo));
     ASSERT_TRUE(invoke(editUndo));
-    EXPECT_EQ(library().program(11).getImage(), testsupport::distinctProgram(11).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(11).getImage(),
+              testsupport::distinctProgram(11).getImage());
 }
 
 TEST_F(ApplicationMenuCommandsTest, PasteWithTextOnTheClipboardDoesNothing)
 {
     juce::SystemClipboard::copyTextToClipboard("just some text");
     select({5});
-    const auto before = library().program(5).getImage();
+    const auto before = testsupport::centerLibrary().program(5).getImage();
 
     ASSERT_TRUE(invoke(editPaste));
 
-    EXPECT_EQ(library().program(5).getImage(), before);
+    EXPECT_EQ(testsupport::centerLibrary().program(5).getImage(), before);
     EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
 }
 
@@ -358,13 +360,13 @@ TEST_F(ApplicationMenuCommandsTest, UndoIsDisabledAfterNew)
 
 TEST_F(ApplicationMenuCommandsTest, NewWithUnsavedChangesAndCancelKeepsTheLibrary)
 {
-    library().program(0) = testsupport::distinctProgram(1);
+    testsupport::centerLibrary().program(0) = testsupport::distinctProgram(1);
     application::DataEditStatus::getInstance()->setEdited();
 
     ASSERT_TRUE(invoke(fileNew));
 
     EXPECT_EQ(discardQuestion.questions, 1);
-    EXPECT_EQ(library().program(0).getImage(), testsupport::distinctProgram(1).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(0).getImage(), testsupport::distinctProgram(1).getImage());
 }
 
 struct QuitCase

@@ -275,7 +275,7 @@ TEST_F(DeviceCommandsTest, AfterAFailedExchangeTheStatusLineShowsTheFailureUntil
 }
 
 // "Receive all" over unsaved edits asks the question Open asks.
-class ScriptedDiscardQuestion : public application::FileDiscardInteraction
+class GuardDiscardQuestion : public application::FileDiscardInteraction
 {
 public:
     int askYesNoCancel(const juce::String& titleKey, const juce::String& messageKey) override
@@ -312,7 +312,7 @@ protected:
     ReceiveAllQuestion() { application::FileDiscardInteraction::install(&question); }
     ~ReceiveAllQuestion() override { application::FileDiscardInteraction::install(nullptr); }
 
-    ScriptedDiscardQuestion question;
+    GuardDiscardQuestion question;
 };
 
 TEST_P(ReceiveAllQuestion, AsksAsOpenDoesBeforeUnsavedEditsAreReplaced)

@@ -11,6 +11,7 @@
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/LibraryRecords.h"
 #include "support/ScopedTemporaryFolder.h"
 #include "ui/dialog/ModalDialogPresenter.h"
@@ -84,11 +85,6 @@ public:
     int result = 0;
 };
 
-p40716_data::LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
-
 class FileDialogProcessorTest : public testing::Test
 {
 protected:
@@ -156,30 +152,30 @@ TEST_F(FileDialogProcessorTest, AFileThatIsNoLibraryShowsTheReadErrorAndLeavesTh
 {
     dialogs.chosenFile = inFolder("text.qrvllib");
     dialogs.chosenFile.replaceWithText("not a zip archive");
-    library().program(0) = testsupport::distinctProgram(4);
+    testsupport::centerLibrary().program(0) = testsupport::distinctProgram(4);
 
     EXPECT_FALSE(processor().openLibrary());
 
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(localizedText("CommonErrorDialogTitle") + ": "));
     EXPECT_GT(dialogs.messages[0].length(), localizedText("CommonErrorDialogTitle").length() + 2);
-    EXPECT_EQ(library().program(0).getImage(), testsupport::distinctProgram(4).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(0).getImage(), testsupport::distinctProgram(4).getImage());
     EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
 
 TEST_F(FileDialogProcessorTest, OpeningASavedLibraryReplacesTheLibraryAndClearsTheUndoHistory)
 {
-    library().program(9) = testsupport::distinctProgram(9);
+    testsupport::centerLibrary().program(9) = testsupport::distinctProgram(9);
     dialogs.chosenFile = inFolder("round trip.qrvllib");
     ASSERT_TRUE(processor().saveAs());
-    library().initializeAll();
+    testsupport::centerLibrary().initializeAll();
     ui::SelectedProgramStatus::getInstance()->setSelected({1});
     p40716_application::clearPrograms({1});
     presenter.result = application::FileDiscardInteraction::no;
 
     EXPECT_TRUE(processor().openLibrary());
 
-    EXPECT_EQ(library().program(9).getImage(), testsupport::distinctProgram(9).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(9).getImage(), testsupport::distinctProgram(9).getImage());
     EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
 }
 
@@ -230,7 +226,7 @@ TEST_F(FileDialogProcessorTest, AScalaImportStartedInsideTheImportDialogReportsI
 
 TEST_F(FileDialogProcessorTest, SavingAndLoadingAProgramGoesToTheFirstSelectedPlace)
 {
-    library().program(30) = testsupport::distinctProgram(30);
+    testsupport::centerLibrary().program(30) = testsupport::distinctProgram(30);
     ui::SelectedProgramStatus::getInstance()->setSelected({30});
     dialogs.chosenFile = inFolder("one");
     ASSERT_TRUE(processor().saveProgram());
@@ -240,7 +236,8 @@ TEST_F(FileDialogProcessorTest, SavingAndLoadingAProgramGoesToTheFirstSelectedPl
     dialogs.chosenFile = inFolder("one.qrvlprog");
     EXPECT_TRUE(processor().loadProgram());
 
-    EXPECT_EQ(library().program(31).getImage(), testsupport::distinctProgram(30).getImage());
+    EXPECT_EQ(testsupport::centerLibrary().program(31).getImage(),
+              testsupport::distinctProgram(30).getImage());
     EXPECT_EQ(application::ApplicationUndoManager::getInstance()->getUndoDescription(),
               juce::String("LoadProgram"));
 }
@@ -265,14 +262,14 @@ TEST_P(TuningFiles, SaveAndLoadTheEditorsTargetWithItsOwnTitleAndPattern)
 {
     const auto& c = GetParam();
     ui::tuningEditorState.editTarget = c.editTarget;
-    library().scale(2) = testsupport::distinctScale(2);
-    library().octave(2) = testsupport::distinctOctave(2);
+    testsupport::centerLibrary().scale(2) = testsupport::distinctScale(2);
+    testsupport::centerLibrary().octave(2) = testsupport::distinctOctave(2);
     dialogs.chosenFile = inFolder("tuning");
     ASSERT_TRUE(processor().saveTuning());
     const auto saved = inFolder(juce::String("tuning") + juce::String(c.pattern).substring(1));
     ASSERT_TRUE(saved.existsAsFile());
-    library().scale(2) = {};
-    library().octave(2) = {};
+    testsupport::centerLibrary().scale(2) = {};
+    testsupport::centerLibrary().octave(2) = {};
 
     dialogs.chosenFile = saved;
     EXPECT_TRUE(processor().loadTuning());
@@ -280,11 +277,12 @@ TEST_P(TuningFiles, SaveAndLoadTheEditorsTargetWithItsOwnTitleAndPattern)
     EXPECT_EQ(dialogs.choosers[1], localizedText(c.loadTitleKey) + " " + c.pattern);
     if (c.editTarget >= 6)
     {
-        EXPECT_EQ(library().scale(2).getNotes(), testsupport::distinctScale(2).getNotes());
+        EXPECT_EQ(testsupport::centerLibrary().scale(2).getNotes(), testsupport::distinctScale(2).getNotes());
     }
     else
     {
-        EXPECT_EQ(library().octave(2).getNotes(), testsupport::distinctOctave(2).getNotes());
+        EXPECT_EQ(testsupport::centerLibrary().octave(2).getNotes(),
+                  testsupport::distinctOctave(2).getNotes());
     }
 }
 
@@ -504,7 +502,7 @@ class ProgramDrops : public FileDialogProcessorTest, public testing::WithParamIn
 
 TEST_P(ProgramDrops, LoadOnlyIntoExactlyOneSelectedProgram)
 {
-    library().program(50) = testsupport::distinctProgram(50);
+    testsupport::centerLibrary().program(50) = testsupport::distinctProgram(50);
     const auto dropped = inFolder("dropped.qrvlprog");
     ASSERT_EQ(FileAccessProcessor(presets()).writeProgram(dropped, 50), 0);
     ui::SelectedProgramStatus::getInstance()->setSelected(GetParam().selection);
@@ -512,7 +510,8 @@ TEST_P(ProgramDrops, LoadOnlyIntoExactlyOneSelectedProgram)
     FileDropProcessor(dialogs, FileAccessProcessor(presets())).loadProgram(dropped);
 
     const auto first = GetParam().selection.empty() ? 0 : GetParam().selection.front();
-    EXPECT_EQ(library().program(first).getImage() == testsupport::distinctProgram(50).getImage(),
+    EXPECT_EQ(testsupport::centerLibrary().program(first).getImage() ==
+                  testsupport::distinctProgram(50).getImage(),
               GetParam().loads);
     EXPECT_EQ(application::ApplicationUndoManager::getInstance()->canUndo(), GetParam().loads);
 }

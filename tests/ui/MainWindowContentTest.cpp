@@ -38,14 +38,14 @@ protected:
     RecordingOpener* recorder = nullptr;
 };
 
-struct DropCase
+struct ContentDropCase
 {
     std::vector<const char*> files;
     Kind kind;
     const char* chosen;
 };
 
-void PrintTo(const DropCase& row, std::ostream* out)
+void PrintTo(const ContentDropCase& row, std::ostream* out)
 {
     *out << "dropped:";
     for (const auto* file : row.files)
@@ -53,7 +53,7 @@ void PrintTo(const DropCase& row, std::ostream* out)
 }
 } // namespace
 
-class DroppedFiles : public testing::TestWithParam<DropCase>
+class DroppedFiles : public testing::TestWithParam<ContentDropCase>
 {
 };
 
@@ -72,12 +72,12 @@ TEST_P(DroppedFiles, OnlyTheFirstLibraryOrProgramFileCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DroppedFiles,
-    testing::Values(DropCase{{"a.txt", "b.scl", "c.qrvlprog"}, Kind::program, "c.qrvlprog"},
-                    DropCase{{"a.qrvllib", "b.qrvlprog"}, Kind::library, "a.qrvllib"},
-                    DropCase{{"b.qrvlprog", "a.qrvllib"}, Kind::program, "b.qrvlprog"},
-                    DropCase{{"Upper.QRVLLIB"}, Kind::library, "Upper.QRVLLIB"},
-                    DropCase{{"a.qrvlpreset", "b.qrvltuns", "qrvllib"}, Kind::none, ""},
-                    DropCase{{}, Kind::none, ""}));
+    testing::Values(ContentDropCase{{"a.txt", "b.scl", "c.qrvlprog"}, Kind::program, "c.qrvlprog"},
+                    ContentDropCase{{"a.qrvllib", "b.qrvlprog"}, Kind::library, "a.qrvllib"},
+                    ContentDropCase{{"b.qrvlprog", "a.qrvllib"}, Kind::program, "b.qrvlprog"},
+                    ContentDropCase{{"Upper.QRVLLIB"}, Kind::library, "Upper.QRVLLIB"},
+                    ContentDropCase{{"a.qrvlpreset", "b.qrvltuns", "qrvllib"}, Kind::none, ""},
+                    ContentDropCase{{}, Kind::none, ""}));
 
 TEST_F(MainContent, OpensTheChosenDroppedFile)
 {

@@ -3,6 +3,7 @@
 #include "app/p40716/backup/BackupFolder.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/ExchangeRig.h"
 #include "support/LibraryRecords.h"
 #include "support/ScopedTemporaryFolder.h"
@@ -19,11 +20,6 @@ using p40716_application::BackupFolder;
 using p40716_data::DeviceMemoryItems;
 using testsupport::imageOf;
 using testsupport::ScriptedDialogPresenter;
-
-p40716_data::LibraryData& library()
-{
-    return p40716_data::DataCenter::getInstance()->library();
-}
 
 class OpenBackup : public testing::Test
 {
@@ -95,10 +91,11 @@ TEST_F(OpenBackup, AProgramOrTuningBackupGoesBackToItsOwnPlace)
     EXPECT_TRUE(files.openBackup(scale));
     EXPECT_TRUE(files.openBackup(octave));
 
-    EXPECT_EQ(imageOf(library().program(41)), imageOf(kept.program(41)));
-    EXPECT_EQ(library().program(40).getImage(), p40716_data::ProgramData::getInitialImage());
-    EXPECT_EQ(imageOf(library().scale(3)), imageOf(kept.scale(3)));
-    EXPECT_EQ(imageOf(library().octave(5)), imageOf(kept.octave(5)));
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().program(41)), imageOf(kept.program(41)));
+    EXPECT_EQ(testsupport::centerLibrary().program(40).getImage(),
+              p40716_data::ProgramData::getInitialImage());
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().scale(3)), imageOf(kept.scale(3)));
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().octave(5)), imageOf(kept.octave(5)));
 }
 
 TEST_F(OpenBackup, ALibraryBackupBecomesTheDocument)
@@ -107,7 +104,7 @@ TEST_F(OpenBackup, ALibraryBackupBecomesTheDocument)
 
     EXPECT_TRUE(p40716_application::FileDialogProcessor().openBackup(everything));
 
-    EXPECT_EQ(imageOf(library().program(99)), imageOf(kept.program(99)));
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().program(99)), imageOf(kept.program(99)));
     EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), everything);
 }
 } // namespace

@@ -12,7 +12,7 @@ using p40716_preferences::PreferencesData;
 
 namespace
 {
-struct CountingObserver : application::PreferencesDataChangeBroadcasterObserver
+struct CountingPreferencesObserver : application::PreferencesDataChangeBroadcasterObserver
 {
     void preferencesDataChanged() override { ++count; }
     int count = 0;
@@ -32,7 +32,7 @@ protected:
     testsupport::ScopedTemporaryFolder temporary;
     PreferencesData preferences{temporary.getFolder()};
     application::PreferencesDataChangeBroadcaster broadcaster;
-    CountingObserver observer;
+    CountingPreferencesObserver observer;
     juce::StringArray inputs{"quarvel - MIDI IN", "Keyboard - Port 1"};
     juce::StringArray outputs{"quarvel - MIDI OUT", "Synth - Port 2", "Thru"};
 };

@@ -330,7 +330,7 @@ TEST_F(PresetWindowLifetime, AfterAPortFailureTheShownWindowTakesItsStoredPlacem
 
 namespace
 {
-struct PlacementCase
+struct PresetPlacementCase
 {
     const char* name;
     int x, y, width, height;
@@ -338,12 +338,12 @@ struct PlacementCase
     juce::Rectangle<int> expected; // the size only, when centred
 };
 
-std::ostream& operator<<(std::ostream& stream, const PlacementCase& c)
+std::ostream& operator<<(std::ostream& stream, const PresetPlacementCase& c)
 {
     return stream << c.name;
 }
 
-class PresetWindowPlacement : public testing::TestWithParam<PlacementCase>
+class PresetWindowPlacement : public testing::TestWithParam<PresetPlacementCase>
 {
 protected:
     testsupport::ScopedTemporaryFolder temporary;
@@ -376,12 +376,13 @@ TEST_P(PresetWindowPlacement, FollowsTheStoredValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, PresetWindowPlacement,
-    testing::Values(PlacementCase{"Stored", 40, 30, 300, 450, false, {40, 30, 300, 450}},
-                    PlacementCase{"NegativeXCentres", -1, 30, 300, 450, true, {0, 0, 300, 450}},
-                    PlacementCase{"NegativeYCentres", 40, -20, 320, 400, true, {0, 0, 320, 400}},
-                    PlacementCase{"SmallSizesRaised", 40, 30, 50, 99, false, {40, 30, 100, 100}},
-                    PlacementCase{"SmallWidthRaised", 10, 20, 0, 450, false, {10, 20, 100, 450}}),
-    [](const testing::TestParamInfo<PlacementCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    testing::Values(PresetPlacementCase{"Stored", 40, 30, 300, 450, false, {40, 30, 300, 450}},
+                    PresetPlacementCase{"NegativeXCentres", -1, 30, 300, 450, true, {0, 0, 300, 450}},
+                    PresetPlacementCase{"NegativeYCentres", 40, -20, 320, 400, true, {0, 0, 320, 400}},
+                    PresetPlacementCase{"SmallSizesRaised", 40, 30, 50, 99, false, {40, 30, 100, 100}},
+                    PresetPlacementCase{"SmallWidthRaised", 10, 20, 0, 450, false, {10, 20, 100, 450}}),
+    [](const testing::TestParamInfo<PresetPlacementCase>& caseInfo)
+    { return std::string(caseInfo.param.name); });
 
 TEST(PresetWindowFirstOpening, IsCentredAtTheListsSize)
 {

@@ -136,7 +136,7 @@ bool isCleared(int program)
            p40716_data::ProgramData::getInitialImage();
 }
 
-juce::String nameOf(int program)
+juce::String rowProgramName(int program)
 {
     return p40716_data::DataCenter::getInstance()->library().program(program).getName().trimEnd();
 }
@@ -146,7 +146,7 @@ using Expectation = std::function<void()>;
 
 Expectation renamed(int program)
 {
-    return [program] { EXPECT_EQ(nameOf(program), juce::String(typedName)); };
+    return [program] { EXPECT_EQ(rowProgramName(program), juce::String(typedName)); };
 }
 
 Expectation cleared(std::vector<int> programs, std::vector<int> untouched = {})
@@ -156,7 +156,7 @@ Expectation cleared(std::vector<int> programs, std::vector<int> untouched = {})
         for (const auto program : programs)
             EXPECT_TRUE(isCleared(program)) << "program " << program;
         for (const auto program : untouched)
-            EXPECT_EQ(nameOf(program), testsupport::distinctProgram(program).getName().trimEnd())
+            EXPECT_EQ(rowProgramName(program), testsupport::distinctProgram(program).getName().trimEnd())
                 << "program " << program;
     };
 }
@@ -357,7 +357,7 @@ TEST_P(ProgramListKeys, ActOnTheSelectedPrograms)
     ASSERT_TRUE(undoManager.undo());
     EXPECT_FALSE(undoManager.canUndo());
     for (const auto row : c.clicked)
-        EXPECT_EQ(nameOf(row), testsupport::distinctProgram(row).getName().trimEnd());
+        EXPECT_EQ(rowProgramName(row), testsupport::distinctProgram(row).getName().trimEnd());
 }
 
 INSTANTIATE_TEST_SUITE_P(

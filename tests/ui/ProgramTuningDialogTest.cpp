@@ -5,6 +5,7 @@
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "ui/command/DialogCommandInteraction.h"
 #include "ui/p40716/tuning/ProgramTuningEditComponent.h"
 
@@ -24,11 +25,6 @@ ProgramTuningEditComponent& asTuningDialog(juce::Component& content)
 p40716_data::ProgramData& program(int index)
 {
     return p40716_data::DataCenter::getInstance()->library().program(index);
-}
-
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
 }
 
 // Programs 5 and 9 of the list are selected; program 5 plays "UserOctave2", program 9 "Pelog".
@@ -170,11 +166,11 @@ TEST_P(TuningChoices, OnlyOkSetsTheFirstSelectedProgramAsOneUndoStep)
     EXPECT_EQ(program(program9).getImage(), program9Before);
     if (choice.ending != Ending::ok)
     {
-        EXPECT_FALSE(undoManager().canUndo());
+        EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
         return;
     }
-    EXPECT_EQ(undoManager().getUndoDescription(), "PasteProgramData");
-    ASSERT_TRUE(undoManager().undo());
+    EXPECT_EQ(testsupport::centerUndoManager().getUndoDescription(), "PasteProgramData");
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     EXPECT_EQ(program(program5).getScaleSet(), userOctave2ScaleSet);
-    EXPECT_FALSE(undoManager().canUndo());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
 }

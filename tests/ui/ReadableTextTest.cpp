@@ -124,7 +124,7 @@ void PrintTo(const ReadableCase& row, std::ostream* out)
     *out << nameOf(row.window) << (row.language == UiLanguage::japanese ? ", Japanese" : ", English");
 }
 
-std::string caseName(const testing::TestParamInfo<ReadableCase>& info)
+std::string windowCaseName(const testing::TestParamInfo<ReadableCase>& info)
 {
     return std::string(nameOf(info.param.window)) + testsupport::nameOf(info.param.language);
 }
@@ -353,7 +353,7 @@ std::vector<ReadableCase> everyWindowInEveryLanguage()
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(WindowsAndLanguages, ReadableText, testing::ValuesIn(everyWindowInEveryLanguage()),
-                         caseName);
+                         windowCaseName);
 
 TEST(ContrastRatio, FollowsTheWcagFormula)
 {

@@ -225,7 +225,7 @@ TEST_F(TuningEditor, TheChosenTargetButtonShowsThePressedFaceInEveryState)
 {
     using p40716_ui::EmbeddedImage;
     const auto pressed = p40716_ui::ImageResources::get(EmbeddedImage::buttonFacePressed);
-    const auto face = p40716_ui::ImageResources::get(EmbeddedImage::buttonFace);
+    const auto plainFace = p40716_ui::ImageResources::get(EmbeddedImage::buttonFace);
     click(editor->getOctaveButton(2));
 
     for (int index = 0; index < 6; ++index)
@@ -233,7 +233,7 @@ TEST_F(TuningEditor, TheChosenTargetButtonShowsThePressedFaceInEveryState)
         for (auto* button : {&editor->getScaleButton(index), &editor->getOctaveButton(index)})
         {
             auto& imageButton = dynamic_cast<juce::ImageButton&>(*button);
-            const auto& expected = button == &editor->getOctaveButton(2) ? pressed : face;
+            const auto& expected = button == &editor->getOctaveButton(2) ? pressed : plainFace;
             EXPECT_EQ(imageButton.getNormalImage(), expected);
             EXPECT_EQ(imageButton.getOverImage(), expected);
             EXPECT_EQ(imageButton.getDownImage(), expected);

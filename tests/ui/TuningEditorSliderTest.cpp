@@ -7,7 +7,7 @@
 // The tuning editor's value box: its texts, and how the mouse, the wheel and typing change it.
 namespace
 {
-using TuningEditor::Slider;
+using ::TuningEditor::Slider;
 
 enum class Box
 {

@@ -9,8 +9,8 @@
 // keyboard focus (the box's text box, not the box itself).
 namespace
 {
-constexpr int keyCSharp = 1;
-constexpr int keyE = 4;
+constexpr int eventKeyCSharp = 1;
+constexpr int eventKeyE = 4;
 constexpr int keyAsharp = 10;
 constexpr int keyB = 11;
 
@@ -37,7 +37,7 @@ protected:
         testsupport::pumpMessages();
     }
 
-    TuningEditor::Slider& box(bool centBox, int key)
+    ::TuningEditor::Slider& box(bool centBox, int key)
     {
         return centBox ? editor->getCentBox(key) : editor->getNoteBox(key);
     }
@@ -93,10 +93,10 @@ TEST_P(WheelOverABox, StepsItsValueByOneIntervalAsOneUndoStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(TuningEditor, WheelOverABox,
-                         testing::Values(WheelCase{"centsOfEUp", true, keyE, 0.5f, 1},
-                                         WheelCase{"centsOfCSharpDown", true, keyCSharp, -0.5f, -1},
+                         testing::Values(WheelCase{"centsOfEUp", true, eventKeyE, 0.5f, 1},
+                                         WheelCase{"centsOfCSharpDown", true, eventKeyCSharp, -0.5f, -1},
                                          WheelCase{"centsOfBUpSlightly", true, keyB, 0.02f, 1},
-                                         WheelCase{"noteOfEUp", false, keyE, 0.5f, 1},
+                                         WheelCase{"noteOfEUp", false, eventKeyE, 0.5f, 1},
                                          WheelCase{"noteOfASharpDown", false, keyAsharp, -3.0f, -1}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -146,5 +146,5 @@ TEST_P(TypingIntoACentBox, ShowsTheTypedCentsWithACaretOverTheKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhiteAndBlackKeys, TypingIntoACentBox,
-                         testing::Values(keyE, keyB, keyCSharp, keyAsharp));
+                         testing::Values(eventKeyE, keyB, eventKeyCSharp, keyAsharp));
 } // namespace

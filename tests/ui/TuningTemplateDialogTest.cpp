@@ -6,6 +6,7 @@
 #include "data/p40716/TuningTemplates.h"
 #include "midi/p40716/process/MidiCommunicationManager.h"
 #include "support/AppStateReset.h"
+#include "support/CenterLibrary.h"
 #include "support/ExchangeRig.h"
 #include "support/FakeMidiClock.h"
 #include "support/InlineScheduler.h"
@@ -26,11 +27,6 @@ using testsupport::ScriptedDialogPresenter;
 TuningTemplateComponent& asTemplateDialog(juce::Component& content)
 {
     return dynamic_cast<TuningTemplateComponent&>(content);
-}
-
-application::ApplicationUndoManager& undoManager()
-{
-    return *application::ApplicationUndoManager::getInstance();
 }
 
 constexpr int userOctave2 = 1;
@@ -123,11 +119,11 @@ TEST_F(TuningTemplateDialog, EachPickIsItsOwnUndoStep)
     pickInDialog({"Reverse", "Equal Temp"});
 
     EXPECT_EQ(testsupport::tuningImage(userOctave2), templateImage(userOctave2, 0));
-    ASSERT_TRUE(undoManager().undo());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     EXPECT_EQ(testsupport::tuningImage(userOctave2), templateImage(userOctave2, 13));
-    ASSERT_TRUE(undoManager().undo());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     EXPECT_EQ(testsupport::tuningImage(userOctave2), before);
-    EXPECT_FALSE(undoManager().canUndo());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
 }
 
 struct TemplatePick
@@ -170,7 +166,7 @@ TEST_P(TemplatePicks, APickChangesTheTargetWhileTheDialogIsOpenAndUndoRestoresIt
     EXPECT_EQ(whileOpen, templateImage(pick.editTarget, pick.templateIndex));
     EXPECT_EQ(testsupport::tuningImage(pick.editTarget), whileOpen)
         << "closing the window keeps the template";
-    ASSERT_TRUE(undoManager().undo());
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
     EXPECT_EQ(testsupport::tuningImage(pick.editTarget), before);
 }
 

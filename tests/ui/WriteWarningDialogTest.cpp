@@ -25,7 +25,7 @@ protected:
     p40716_preferences::PreferencesData preferences{temporary.getFolder()};
 };
 
-struct AnswerCase
+struct WarningAnswerCase
 {
     const char* name;
     bool tickDontConfirm;
@@ -34,7 +34,7 @@ struct AnswerCase
     bool warnAfterwards;
 };
 
-std::ostream& operator<<(std::ostream& stream, const AnswerCase& c)
+std::ostream& operator<<(std::ostream& stream, const WarningAnswerCase& c)
 {
     return stream << c.name;
 }
@@ -76,7 +76,7 @@ TEST_F(WriteWarning, WithBackupsOnSaysWhereTheBackupIsKept)
     EXPECT_EQ(warning.getOkButton().getBounds(), juce::Rectangle<int>(368, 120, 72, 24));
 }
 
-class WriteWarningAnswer : public WriteWarning, public testing::WithParamInterface<AnswerCase>
+class WriteWarningAnswer : public WriteWarning, public testing::WithParamInterface<WarningAnswerCase>
 {
 };
 
@@ -97,10 +97,10 @@ TEST_P(WriteWarningAnswer, ConfirmsOnOkAndStoresTheToggleOnlyThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WriteWarningAnswer,
-                         testing::Values(AnswerCase{"ok", false, true, true, true},
-                                         AnswerCase{"tickedOk", true, true, true, false},
-                                         AnswerCase{"cancel", false, false, false, true},
-                                         AnswerCase{"tickedCancel", true, false, false, true}));
+                         testing::Values(WarningAnswerCase{"ok", false, true, true, true},
+                                         WarningAnswerCase{"tickedOk", true, true, true, false},
+                                         WarningAnswerCase{"cancel", false, false, false, true},
+                                         WarningAnswerCase{"tickedCancel", true, false, false, true}));
 
 TEST_F(WriteWarning, IsNotShownWhenTurnedOff)
 {

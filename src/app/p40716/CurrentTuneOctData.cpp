@@ -18,7 +18,7 @@ bool isUserOctaveIndex(int index)
     return index >= 0 && index < LibraryData::numOctaves;
 }
 
-void printInvalid(const char* format, int index)
+void printInvalidOctave(const char* format, int index)
 {
     std::printf(format, index);
     std::fflush(stdout);
@@ -44,7 +44,7 @@ void CurrentTuneOctData::selectForEditing(int octaveIndex)
 {
     if (!isUserOctaveIndex(octaveIndex))
     {
-        printInvalid("TuneOct Change invalid:%03d\n", octaveIndex);
+        printInvalidOctave("TuneOct Change invalid:%03d\n", octaveIndex);
         return;
     }
     editedIndex = octaveIndex;
@@ -56,7 +56,7 @@ void CurrentTuneOctData::commitToLibrary(int octaveIndex)
 {
     if (!isUserOctaveIndex(octaveIndex))
     {
-        printInvalid("setTuneOctToTuningList:%03d\n", octaveIndex);
+        printInvalidOctave("setTuneOctToTuningList:%03d\n", octaveIndex);
         return;
     }
     auto& octave = libraryOctave(octaveIndex);
@@ -69,7 +69,7 @@ void CurrentTuneOctData::applyTemplate(int templateIndex)
 {
     if (!TuningTemplates::applyToOctave(templateIndex, *this))
     {
-        printInvalid("Preset Numbre is invalid:%03d\n", templateIndex);
+        printInvalidOctave("Preset Numbre is invalid:%03d\n", templateIndex);
         return;
     }
     recordEdit();

@@ -18,7 +18,7 @@ bool isUserScaleIndex(int index)
     return index >= 0 && index < LibraryData::numScales;
 }
 
-void printInvalid(const char* format, int index)
+void printInvalidScale(const char* format, int index)
 {
     std::printf(format, index);
     std::fflush(stdout);
@@ -44,7 +44,7 @@ void CurrentTuneScaleData::selectForEditing(int scaleIndex)
 {
     if (!isUserScaleIndex(scaleIndex))
     {
-        printInvalid("TuneScale Change invalid:%03d\n", scaleIndex);
+        printInvalidScale("TuneScale Change invalid:%03d\n", scaleIndex);
         return;
     }
     editedIndex = scaleIndex;
@@ -56,7 +56,7 @@ void CurrentTuneScaleData::commitToLibrary(int scaleIndex)
 {
     if (!isUserScaleIndex(scaleIndex))
     {
-        printInvalid("setTuneScaleToTuningList:%03d\n", scaleIndex);
+        printInvalidScale("setTuneScaleToTuningList:%03d\n", scaleIndex);
         return;
     }
     auto& scale = libraryScale(scaleIndex);
@@ -69,7 +69,7 @@ void CurrentTuneScaleData::applyTemplate(int templateIndex)
 {
     if (!TuningTemplates::applyToScale(templateIndex, *this))
     {
-        printInvalid("Preset Numbre is invalid:%03d\n", templateIndex);
+        printInvalidScale("Preset Numbre is invalid:%03d\n", templateIndex);
         return;
     }
     recordEdit();

@@ -13,16 +13,16 @@ public:
 };
 
 SilentTransmission silent;
-LiveTransmission* current = &silent;
+LiveTransmission* currentTransmission = &silent;
 } // namespace
 
 LiveTransmission& LiveTransmission::installed()
 {
-    return *current;
+    return *currentTransmission;
 }
 
 void LiveTransmission::install(LiveTransmission* transmission)
 {
-    current = transmission != nullptr ? transmission : &silent;
+    currentTransmission = transmission != nullptr ? transmission : &silent;
 }
 } // namespace p40716_application

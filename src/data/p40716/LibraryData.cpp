@@ -7,19 +7,19 @@ namespace p40716_data
 {
 namespace
 {
-constexpr const char* programError = "Program Number Error: %d\n";
+constexpr const char* libraryProgramError = "Program Number Error: %d\n";
 constexpr const char* scaleError = "Tune Scale Number Error: %d\n";
 constexpr const char* octaveError = "Tune Oct Number Error: %d\n";
 } // namespace
 
 const ProgramData& LibraryData::program(int index) const
 {
-    return data::recordOrSpare(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, libraryProgramError);
 }
 
 ProgramData& LibraryData::program(int index)
 {
-    return data::recordOrSpare(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, libraryProgramError);
 }
 
 const TuneScaleData& LibraryData::scale(int index) const

@@ -18,17 +18,17 @@ PresetData& PresetData::operator=(const PresetData& other)
 
 namespace
 {
-constexpr const char* programError = "Preset Program Number Error: %d\n";
+constexpr const char* presetProgramError = "Preset Program Number Error: %d\n";
 }
 
 const ProgramData& PresetData::program(int index) const
 {
-    return data::recordOrSpare(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, presetProgramError);
 }
 
 ProgramData& PresetData::program(int index)
 {
-    return data::recordOrSpare(programs, spareProgram, index, programError);
+    return data::recordOrSpare(programs, spareProgram, index, presetProgramError);
 }
 
 void PresetData::initialize()

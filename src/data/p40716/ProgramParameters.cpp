@@ -100,7 +100,7 @@ constexpr std::array<const char*, 20> factoryScaleSetNames = {
     "AFX001",     "AFX002",     "AFX003",     "AFX004",      "AFX005",       "AFX006"};
 
 constexpr int firstTuneScaleSet = 20;
-constexpr int firstUserScaleSet = 128;
+constexpr int firstUserScaleSetting = 128;
 constexpr int firstUserOctaveSet = 134;
 constexpr int numScaleSets = 140;
 } // namespace
@@ -174,10 +174,10 @@ juce::String ProgramParameters::scaleSetName(int index)
         return {};
     if (index < firstTuneScaleSet)
         return factoryScaleSetNames[static_cast<size_t>(index)];
-    if (index < firstUserScaleSet)
+    if (index < firstUserScaleSetting)
         return "TUNE" + juce::String(index + 1).paddedLeft(' ', 3);
     if (index < firstUserOctaveSet)
-        return "UserScale" + juce::String(index - firstUserScaleSet + 1);
+        return "UserScale" + juce::String(index - firstUserScaleSetting + 1);
     return "UserOctave" + juce::String(index - firstUserOctaveSet + 1);
 }
 } // namespace p40716_data

@@ -11,7 +11,7 @@ namespace
 {
 constexpr int kCurrentSlot = sysex::kNumTuneScales; // where the current program's tuning is kept
 
-juce::uint8 low7(int value)
+juce::uint8 lowSevenBits(int value)
 {
     return static_cast<juce::uint8>(value & 0x7F);
 }
@@ -239,15 +239,15 @@ void VirtualQuarvelDevice::sendTuneOctDump(int index)
 
 void VirtualQuarvelDevice::sendNoteOn(int channel, int note, int velocity)
 {
-    const juce::uint8 bytes[] = {static_cast<juce::uint8>(0x90 | (channel & 0x0F)), low7(note),
-                                 low7(velocity)};
+    const juce::uint8 bytes[] = {static_cast<juce::uint8>(0x90 | (channel & 0x0F)), lowSevenBits(note),
+                                 lowSevenBits(velocity)};
     sendMessage({bytes, sizeof(bytes)});
 }
 
 void VirtualQuarvelDevice::sendNoteOff(int channel, int note, int velocity)
 {
-    const juce::uint8 bytes[] = {static_cast<juce::uint8>(0x80 | (channel & 0x0F)), low7(note),
-                                 low7(velocity)};
+    const juce::uint8 bytes[] = {static_cast<juce::uint8>(0x80 | (channel & 0x0F)), lowSevenBits(note),
+                                 lowSevenBits(velocity)};
     sendMessage({bytes, sizeof(bytes)});
 }
 
@@ -444,11 +444,11 @@ juce::MemoryBlock VirtualQuarvelDevice::createIdentityReply(const VirtualDeviceF
                                                             static_cast<juce::uint8>(globalChannel),
                                                             sysex::kGeneralInformation,
                                                             sysex::kIdentityReply,
-                                                            low7(maker),
-                                                            low7(family),
-                                                            low7(family >> 8),
-                                                            low7(memberCode),
-                                                            low7(memberCode >> 8),
+                                                            lowSevenBits(maker),
+                                                            lowSevenBits(family),
+                                                            lowSevenBits(family >> 8),
+                                                            lowSevenBits(memberCode),
+                                                            lowSevenBits(memberCode >> 8),
                                                             version[0],
                                                             version[1],
                                                             version[2],

@@ -19,7 +19,7 @@ namespace Layout = p40716_ui::TuningEditLayout;
 using p40716_ui::EmbeddedImage;
 using p40716_ui::ImageResources;
 
-const juce::Colour buttonOverlay(0x25e4e4e4);
+const juce::Colour tuningButtonOverlay(0x25e4e4e4);
 const juce::Colour dimmedLabelColour(0x80ffffff);
 const juce::Colour invisibleTextColour(0x00ffffff);
 constexpr int initialTarget = 6;
@@ -143,8 +143,8 @@ TuningEditComponent::~TuningEditComponent()
 void TuningEditComponent::setUpActionButton(ui::ImageTextButton& button, const juce::String& text)
 {
     button.setButtonText(text);
-    button.setImages(false, true, false, buttonFace, 1.0f, juce::Colour(), juce::Image(), 1.0f, buttonOverlay,
-                     pressedButtonFace, 1.0f, buttonOverlay, 0.0f);
+    button.setImages(false, true, false, buttonFace, 1.0f, juce::Colour(), juce::Image(), 1.0f,
+                     tuningButtonOverlay, pressedButtonFace, 1.0f, tuningButtonOverlay, 0.0f);
     button.addListener(this);
     addAndMakeVisible(button);
 }
