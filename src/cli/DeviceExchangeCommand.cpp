@@ -17,6 +17,15 @@ namespace
 {
 namespace Code = midi::MidiCommunicationErrorCode;
 
+// The value of --retries, or -1 when it is not a whole number from 0 to the most allowed.
+int retriesOf(const juce::String& value)
+{
+    if (value.isEmpty() || !value.containsOnly("0123456789") || value.length() > 1)
+        return -1;
+    const int retries = value.getIntValue();
+    return retries <= midi::MidiDeviceManager::maxStepRetries ? retries : -1;
+}
+
 // The file behind --virtual-device=STATE; none without a state.
 juce::File stateFileOf(const Arguments& arguments)
 {
@@ -54,6 +63,7 @@ std::vector<OptionSpec> DeviceExchangeCommand::getOptions() const
     return {{"--program", OptionValue::Required},
             {"--virtual-device", OptionValue::Optional},
             {"--virtual-fault", OptionValue::Required},
+            {"--retries", OptionValue::Required},
             {"--in", OptionValue::Required},
             {"--out", OptionValue::Required}};
 }
@@ -65,7 +75,11 @@ juce::String DeviceExchangeCommand::getDeviceOptionsHelp()
            "                          file STATE (.qrvllib): loaded at the start when it exists, and\n"
            "                          saved back (programs and tunings; no texts) when the command ends\n"
            "  --virtual-fault=KIND    make the virtual quarvel misbehave, to see how failures look:\n"
-           "                          silent, other-device, nak, broken, write-protect, store-differs\n"
+           "                          silent, other-device, nak, broken, write-protect, store-differs,\n"
+           "                          or flaky[:SEED[:RATE]]: a link that meets a message with a\n"
+           "                          random fault at the chance RATE (0.01), the same for a seed\n"
+           "  --retries N             how often a step that got no answer, or a broken one, is asked\n"
+           "                          or sent again: 0 to 5 (default 3); a refusal is never retried\n"
            "  --in NAME --out NAME    the MIDI input and output to use, as 'qrvl device ports' lists\n"
            "                          them; without them the device search finds the quarvel\n"
            "\n"
@@ -82,11 +96,13 @@ juce::String DeviceExchangeCommand::checkDeviceOptions(const Arguments& argument
     {
         if (!arguments.has("--virtual-device"))
             return "--virtual-fault needs --virtual-device";
-        if (!VirtualQuarvel::faultNames().contains(arguments.getValue("--virtual-fault")))
+        if (!VirtualQuarvel::isFaultName(arguments.getValue("--virtual-fault")))
             return "--virtual-fault takes one of: " + VirtualQuarvel::faultNames().joinIntoString(", ");
     }
     if (stateFileOf(arguments) != juce::File() && fileKindOf(stateFileOf(arguments)) != FileKind::Library)
         return "the state of the virtual device is a .qrvllib file";
+    if (arguments.has("--retries") && retriesOf(arguments.getValue("--retries")) < 0)
+        return "--retries takes a number from 0 to 5";
     if (arguments.has("--program") && programIndexOf(arguments.getValue("--program")) < 0)
         return "--program takes a number from 1 to 100";
     return {};
@@ -96,6 +112,8 @@ int DeviceExchangeCommand::exchange(const Arguments& arguments, Console& console
                                     const ProcessMaker& makeProcess, bool savesState) const
 {
     DeviceConnection connection(arguments.has("--virtual-device"));
+    if (arguments.has("--retries"))
+        connection.getDeviceManager().setStepRetries(retriesOf(arguments.getValue("--retries")));
     const auto state = stateFileOf(arguments);
     auto* quarvel = connection.getVirtualQuarvel();
     if (quarvel != nullptr)

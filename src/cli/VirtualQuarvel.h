@@ -22,6 +22,8 @@ public:
     // Makes the device misbehave in one of the ways faultNames lists; false for another name.
     bool applyFault(const juce::String& name);
     static juce::StringArray faultNames();
+    // One of faultNames, a flaky link with its seed and rate among them.
+    static bool isFaultName(const juce::String& name);
 
 private:
     p40716_midi::VirtualQuarvelDevice& device() { return service.getDevice(); }

@@ -262,15 +262,7 @@ protected:
     }
 
     // Runs the process on a communication thread after opening the ports, and returns its code.
-    int runOnThread(midi::MidiCommunicationProcess& process)
-    {
-        EXPECT_TRUE(rig.deviceManager->openPorts());
-        midi::MidiCommunicationThread thread(process);
-        thread.startThread();
-        EXPECT_TRUE(thread.waitUntilFinished(10000));
-        thread.stopThread(-1);
-        return thread.getResult();
-    }
+    int runOnThread(midi::MidiCommunicationProcess& process) { return rig.runForCode(process); }
 
     testsupport::InlineScheduler scheduler;
     testsupport::FakeMidiClock clock;
@@ -346,7 +338,7 @@ VirtualDeviceFault fault(std::function<void(VirtualDeviceFault&)> change)
     return f;
 }
 
-// A program dump cut short: broken, whatever request it answers.
+// A program dump cut short, of a number no step asks for.
 juce::MemoryBlock brokenProgramDump()
 {
     auto dump = SysExGenerator(0, 0x0144).createProgramDump(0, testsupport::distinctProgram(5));
@@ -394,17 +386,11 @@ std::vector<Failure> failures()
          },
          [](auto&, auto& rig) { rig.device->setWriteProtect(true); },
          [](auto&) { return Code::ReceiveNakOnWrite; }},
-        // A truncated reply, or for a write a truncated dump that arrives before the
-        // acknowledgement: broken, whatever request it answers.
-        {"BrokenReply", always,
+        // A truncated reply: the awaited dump, broken. (A write awaits an acknowledgement,
+        // which no dump can be.)
+        {"BrokenReply", [](auto& c) { return c.direction == Direction::Receive; },
          [](auto& c, auto& rig)
-         {
-             if (c.direction == Direction::Receive)
-                 rig.device->setFault(c.stepRequest, fault([](auto& f) { f.truncateReplyTo = 20; }));
-             else
-                 rig.device->setFault(c.stepRequest,
-                                      fault([](auto& f) { f.sendBeforeReply = {brokenProgramDump()}; }));
-         },
+         { rig.device->setFault(c.stepRequest, fault([](auto& f) { f.truncateReplyTo = 20; })); },
          [](auto&) { return Code::MessageBroken; }},
     };
 }
@@ -639,7 +625,7 @@ TEST_F(ProcessTest, AWriteOfAnEmptySelectionOnlyAsksForTheIdentity)
     EXPECT_EQ(rig.device->getReceivedMessages().size(), 1u);
 }
 
-TEST_F(ProcessTest, ReceivingScale3AsksForIndex3AndTakesADumpOfAnyIndex)
+TEST_F(ProcessTest, ReceivingScale3AsksForIndex3AndSetsADumpOfAnotherIndexAside)
 {
     const auto unsolicited = testsupport::distinctScale(55);
     rig.device->setFault(
@@ -654,7 +640,8 @@ TEST_F(ProcessTest, ReceivingScale3AsksForIndex3AndTakesADumpOfAnyIndex)
     const auto request = rig.device->getReceivedMessages().at(1);
     EXPECT_EQ(request, SysExGenerator(0, 0x0144).createTuneScaleDumpRequest(3));
     EXPECT_EQ(static_cast<juce::uint8>(request[7]), 0x03);
-    EXPECT_EQ(imageOf(scale), imageOf(unsolicited)) << "the dump that came first is the reply";
+    EXPECT_EQ(imageOf(scale), imageOf(rig.device->getTuneScale(3))) << "the dump of index 3 is the reply";
+    EXPECT_EQ(rig.deviceManager->getLinkCounters().notAnswers.load(), 1);
 }
 
 TEST_F(ProcessTest, AFailedSingleScaleReceiveShowsNoStatusAndNoProgress)
@@ -678,4 +665,120 @@ TEST_F(ProcessTest, AProgramTheDeviceDoesNotHaveIsRefusedWithNak)
     EXPECT_EQ(static_cast<juce::uint8>(received[1][7]), 0x64);
     EXPECT_EQ(static_cast<juce::uint8>(received[1][8]), 0x00);
 }
+// ---------------------------------------------------------------------------------------
+// Every reply answers its request: a dump that comes twice, or late, lands in no other place.
+
+// Arms a fault for the device's next answer once the dump before the chosen one has arrived,
+// so that only the answer to the chosen program, scale or octave misbehaves.
+class FaultForOneAnswer : public CVTRMidiListener
+{
+public:
+    FaultForOneAnswer(VirtualQuarvelDevice& d, int kind, int numberBefore, DeviceRequest r,
+                      VirtualDeviceFault f)
+        : device(d), dumpKind(kind), previous(numberBefore), request(r), armed(std::move(f))
+    {
+        armed.remainingAnswers = 1;
+    }
+
+    void sysExMessageReceived(CVTRMidi&, const CVTRMidiMessage& m) override
+    {
+        const auto info = MidiMessageAnalyzer(0x0144).analyze(m);
+        if (info.kind == dumpKind && info.number == previous && !done)
+        {
+            done = true;
+            device.setFault(request, armed);
+        }
+    }
+
+private:
+    VirtualQuarvelDevice& device;
+    const int dumpKind;
+    const int previous;
+    const DeviceRequest request;
+    VirtualDeviceFault armed;
+    bool done = false;
+};
+
+struct MisplacedReplyCase
+{
+    const char* name;
+    int dumpKind;
+    int number;
+    DeviceRequest request;
+    bool late; // otherwise doubled at once
+};
+
+void PrintTo(const MisplacedReplyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RepeatedReply : public ProcessTest, public testing::WithParamInterface<MisplacedReplyCase>
+{
+};
+
+TEST_P(RepeatedReply, LandsInNoOtherPlace)
+{
+    const auto& c = GetParam();
+    LibraryData library;
+    auto process = rig.factory->createReceiveLibraryProcess(library);
+    FaultForOneAnswer arm(*rig.device, c.dumpKind, c.number - 1, c.request,
+                          fault([&](auto& f) { (c.late ? f.replyAgainLate : f.replyTwice) = true; }));
+    rig.deviceManager->getMidi().addListener(&arm);
+
+    EXPECT_EQ(rig.run(*process), 0);
+
+    expectPrograms(library, rig, allPrograms());
+    expectScales(library, rig);
+    expectOctaves(library, rig);
+    EXPECT_EQ(rig.deviceManager->getLinkCounters().notAnswers.load(), 1) << "the second copy is set aside";
+    rig.deviceManager->getMidi().removeListener(&arm);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommunicationProcesses, RepeatedReply,
+                         testing::Values(MisplacedReplyCase{"Program37Twice", ProgramDump, 37,
+                                                            DeviceRequest::ProgramDumpRequest, false},
+                                         MisplacedReplyCase{"Program37AgainWhile38IsAskedFor", ProgramDump,
+                                                            37, DeviceRequest::ProgramDumpRequest, true},
+                                         MisplacedReplyCase{"Scale2Twice", TuneScaleDump, 2,
+                                                            DeviceRequest::TuneScaleDumpRequest, false},
+                                         MisplacedReplyCase{"Scale2AgainWhile3IsAskedFor", TuneScaleDump, 2,
+                                                            DeviceRequest::TuneScaleDumpRequest, true},
+                                         MisplacedReplyCase{"Octave4Twice", TuneOctDump, 4,
+                                                            DeviceRequest::TuneOctDumpRequest, false},
+                                         MisplacedReplyCase{"Octave4AgainWhile5IsAskedFor", TuneOctDump, 4,
+                                                            DeviceRequest::TuneOctDumpRequest, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A write awaits an acknowledgement: a broken dump that arrives meanwhile answers nothing.
+class WriteProcessStep : public ProcessTest, public testing::WithParamInterface<ProcessCase>
+{
+};
+
+TEST_P(WriteProcessStep, SetsABrokenDumpAsideAndTakesTheAcknowledgement)
+{
+    const auto& c = GetParam();
+    prepareRecords(c.direction);
+    rig.device->setFault(c.stepRequest, fault([](auto& f) { f.sendBeforeReply = {brokenProgramDump()}; }));
+    auto process = c.create(*rig.factory, records);
+
+    EXPECT_EQ(runOnThread(*process), Code::NoError);
+
+    c.expectTransferred(records, rig);
+    // The fault is set for the kind of the step (a library write's: its programs).
+    const int stepsOfThatKind = std::min(c.steps, LibraryData::numPrograms);
+    EXPECT_EQ(rig.deviceManager->getLinkCounters().notAnswers.load(), stepsOfThatKind);
+}
+
+std::vector<ProcessCase> writeProcessCases()
+{
+    std::vector<ProcessCase> cases;
+    for (const auto& c : processCases())
+        if (c.direction == Direction::Write)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommunicationProcesses, WriteProcessStep, testing::ValuesIn(writeProcessCases()),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 } // namespace

@@ -53,4 +53,12 @@ TEST(ExchangeReport, SaysWhatWasDoneAndHowLongItTook)
                   juce::File("/b/all.qrvllib").getFullPathName());
     EXPECT_EQ(report::done("Transmit", 100), "Transmit done in 0.1 s");
 }
+
+TEST(ExchangeReport, CountsTheStepsThatWentAgain)
+{
+    EXPECT_EQ(report::withRetries("Received 1 program in 5.1 s", 0), "Received 1 program in 5.1 s");
+    EXPECT_EQ(report::withRetries("Received 1 program in 5.1 s", 1), "Received 1 program in 5.1 s; 1 retry");
+    EXPECT_EQ(report::withRetries("Received 1 program in 10.2 s", 2),
+              "Received 1 program in 10.2 s; 2 retries");
+}
 } // namespace

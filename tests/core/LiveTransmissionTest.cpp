@@ -307,6 +307,8 @@ TEST_F(LiveTransmission, OneAcknowledgementEndsTheWaitsOfTwoKindsAtOnce)
 
 TEST_F(LiveTransmission, AFailedTransmissionIsSilentAndTheNextEditIsSentNormally)
 {
+    // One unanswered identity request ends the transmission only when it is not asked again.
+    rig.deviceManager->setStepRetries(0);
     silence(DeviceRequest::Identity, 1);
     manager->transmitCurrentProgramAsync(testsupport::distinctProgram(1));
     ASSERT_TRUE(clock.waitForWaiter());

@@ -43,6 +43,7 @@ TEST_F(PreferencesDataTest, AFirstStartWritesTheRegisteredKeysInOrderWhenTheStor
                        "  <ProgramListHeight Value=\"25\"/>\r\n"
                        "  <BackupBeforeWriting Value=\"1\"/>\r\n"
                        "  <VerifyAfterWriting Value=\"0\"/>\r\n"
+                       "  <Retries Value=\"3\"/>\r\n"
                        "</PreferencesData>\r\n");
 }
 

@@ -1,8 +1,11 @@
 #include "support/ExchangeRig.h"
 
 #include "midi/engine/MidiCommunicationProcess.h"
+#include "midi/engine/MidiCommunicationThread.h"
 
 #include "support/LibraryRecords.h"
+
+#include <gtest/gtest.h>
 
 namespace testsupport
 {
@@ -33,6 +36,16 @@ ExchangeRig::~ExchangeRig()
 int ExchangeRig::run(midi::MidiCommunicationProcess& process)
 {
     return runner->runModal(process.getTitle(), process, false);
+}
+
+int ExchangeRig::runForCode(midi::MidiCommunicationProcess& process)
+{
+    EXPECT_TRUE(deviceManager->openPorts());
+    midi::MidiCommunicationThread thread(process);
+    thread.startThread();
+    EXPECT_TRUE(thread.waitUntilFinished(10000));
+    thread.stopThread(-1);
+    return thread.getResult();
 }
 
 LibraryData ExchangeRig::fillDevice(int seed)

@@ -24,6 +24,8 @@ public:
 
     // Runs the process as the communication dialog would: 0 on success, 1 otherwise.
     int run(midi::MidiCommunicationProcess& process);
+    // Opens the ports and runs the process on a communication thread: its code.
+    int runForCode(midi::MidiCommunicationProcess& process);
 
     // Gives every program, scale and octave of the device distinct contents, and returns
     // them as a library.

@@ -22,9 +22,11 @@ public:
     void runUntilIdle();
     int getNumPending() const;
 
-private:
+protected:
+    // Runs the first task due by `limit` (time moving to it) and true; false when none is due.
     bool runNextDueBy(juce::int64 limit);
 
+private:
     using Key = std::pair<juce::int64, juce::uint64>;
     struct Task
     {

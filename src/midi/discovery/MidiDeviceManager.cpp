@@ -17,7 +17,7 @@ MidiDeviceManager::MidiDeviceManager(MidiService& sharedService, MidiClock& midi
 MidiDeviceManager::MidiDeviceManager(std::unique_ptr<MidiService> ownService, MidiService* sharedService,
                                      MidiClock& midiClock)
     : ownedService(std::move(ownService)), service(sharedService != nullptr ? *sharedService : *ownedService),
-      clock(midiClock), midi(service), scanner(service, midiClock)
+      clock(midiClock), midi(service, midiClock), scanner(service, midiClock)
 {
     scanner.addListener(this);
     // Without a client the ports cannot open; openPorts reports that later.

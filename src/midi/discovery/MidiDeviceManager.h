@@ -5,6 +5,7 @@
 #include "midi/CVTRMidi.h"
 #include "midi/discovery/MidiDeviceManagerListener.h"
 #include "midi/discovery/MidiDeviceScanner.h"
+#include "midi/engine/LinkCounters.h"
 
 #include <functional>
 #include <juce_events/juce_events.h>
@@ -24,6 +25,9 @@ public:
     using ServiceFactory = std::function<std::unique_ptr<MidiService>()>;
 
     static constexpr int scanTimeoutMs = MidiDeviceScanner::defaultTimeoutMs;
+    // How often a step that got no answer, or a broken one, is tried again.
+    static constexpr int defaultStepRetries = 3;
+    static constexpr int maxStepRetries = 5;
 
     // The singleton: on the service chosen with setServiceFactory (the platform's by default).
     MidiDeviceManager();
@@ -37,6 +41,10 @@ public:
     void setFamilyCode(int code) { familyCode.store(code); }
     int getFamilyCode() const { return familyCode.load(); }
     int getMemberCode() const { return memberCode; }
+    // Clamped to 0 to maxStepRetries; read by every step when it fails.
+    void setStepRetries(int retries) { stepRetries.store(juce::jlimit(0, maxStepRetries, retries)); }
+    int getStepRetries() const { return stepRetries.load(); }
+    LinkCounters& getLinkCounters() { return linkCounters; }
 
     void startDeviceScan();
     void setAutoScan(bool shouldScan) { autoScan = shouldScan; }
@@ -84,6 +92,8 @@ private:
     CVTRMidi midi;
     MidiDeviceScanner scanner;
     std::atomic<int> familyCode{-1};
+    std::atomic<int> stepRetries{defaultStepRetries};
+    LinkCounters linkCounters;
     const int memberCode = -1;
     bool portsOpen = false;
     bool autoScan = true;

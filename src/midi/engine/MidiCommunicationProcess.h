@@ -42,6 +42,9 @@ public:
     // measure itself.
     juce::uint32 getElapsedMilliseconds() const { return elapsedMilliseconds.load(); }
 
+    // How many steps were asked or sent again, so far.
+    int getRetryCount() const { return retryCount.load(); }
+
 protected:
     // Publishes the title and detail texts of a failure and hands the code back.
     MidiCommunicationError publishFailure(MidiCommunicationError code);
@@ -50,6 +53,7 @@ protected:
     MidiCommunicationError publishCancel();
 
     void setElapsedMilliseconds(juce::uint32 milliseconds) { elapsedMilliseconds.store(milliseconds); }
+    void countRetry() { ++retryCount; }
 
 private:
     std::atomic<float> progress{0.0f};
@@ -58,6 +62,7 @@ private:
     juce::String detail;
     std::atomic<juce::Thread*> thread{nullptr};
     std::atomic<juce::uint32> elapsedMilliseconds{0};
+    std::atomic<int> retryCount{0};
 
     JUCE_DECLARE_NON_COPYABLE(MidiCommunicationProcess)
 };

@@ -45,6 +45,21 @@ struct VirtualDeviceFault
     std::vector<int> clockBytesAt;
     // Complete messages sent before the reply, as if the device sent them on its own.
     std::vector<juce::MemoryBlock> sendBeforeReply;
+    // The reply goes out twice, one copy after the other, as a merge box or a thru loop that
+    // doubles messages delivers it.
+    bool replyTwice = false;
+    // A copy of the reply goes out again just before the answer to the next message the
+    // device answers, as a reply that arrives late would.
+    bool replyAgainLate = false;
+    // The byte at this offset of the reply is changed (bit 4 flipped), when not -1: damage to a
+    // header byte the program checks (maker, the high nibble of the channel byte, family).
+    int damageByteAt = -1;
+    // A byte inserted into the reply before this offset, when not -1: a status byte the
+    // message does not survive, or a data byte that makes it one byte too long.
+    int insertByteAt = -1;
+    juce::uint8 insertedByte = 0;
+    // The byte at this offset of the reply is lost, when not -1.
+    int removeByteAt = -1;
     // A program dump is acknowledged but stored with the lowest bit of the image byte at this
     // offset flipped, when not -1.
     int storeDifferentByteAt = -1;

@@ -310,22 +310,37 @@ void VirtualQuarvelDevice::sysExMessageParsed(const juce::uint8*, int, const juc
     DeviceRequest request{};
     if (!classify(message, length, request))
         return;
-    const VirtualDeviceFault fault = takeFault(request);
+    auto flakyFault = FlakyLink::Fault::lostRequest;
+    bool flaky = false;
+    if (flakyLink != nullptr && request != DeviceRequest::Search)
+    {
+        if (flakyLink->isAway(now()))
+            return; // away from its ports: nothing arrives
+        flaky = flakyLink->drawFault(now(), flakyFault);
+        if (flaky && (flakyFault == FlakyLink::Fault::lostRequest || flakyFault == FlakyLink::Fault::away))
+            return;
+    }
+    VirtualDeviceFault fault = takeFault(request);
     if (fault.noReply)
         return; // as if the device filtered system-exclusive messages
 
     juce::MemoryBlock reply = fault.negativeAck ? SysExGenerator(globalChannel, familyCode).createNak()
                                                 : respond(request, message, length, fault);
-    if (fault.truncateReplyTo >= 1 && static_cast<size_t>(fault.truncateReplyTo) < reply.getSize())
-    {
-        reply.setSize(static_cast<size_t>(fault.truncateReplyTo));
-        reply[fault.truncateReplyTo - 1] = static_cast<char>(midi::kSysExEnd);
-    }
+    if (flaky)
+        fault = flakyLink->shapeFault(flakyFault, static_cast<int>(reply.getSize()));
+    if (fault.noReply)
+        return; // carried out, but the reply is lost on its way
+    damage(reply, fault);
 
     const juce::int64 readyAt = now() + fault.replyDelayMicros;
+    if (!lateReply.isEmpty())
+        transmit(lateReply, {}, readyAt);
+    lateReply = fault.replyAgainLate ? reply : juce::MemoryBlock();
     for (const auto& before : fault.sendBeforeReply)
         transmit(before, {}, readyAt);
     transmit(reply, fault, readyAt);
+    if (fault.replyTwice)
+        transmit(reply, fault, readyAt);
 }
 
 bool VirtualQuarvelDevice::classify(const juce::uint8* data, int length, DeviceRequest& request) const
@@ -346,6 +361,28 @@ bool VirtualQuarvelDevice::classify(const juce::uint8* data, int length, DeviceR
                                   data[2] == (sysex::kChannelMessage | globalChannel) &&
                                   data[4] * 256 + data[5] == familyCode;
     return ownFamilyMessage && requestForFunction(data[sysex::kFunctionOffset] & 0x7F, request);
+}
+
+void VirtualQuarvelDevice::setFlakyLink(std::unique_ptr<FlakyLink> link)
+{
+    const juce::ScopedLock scope(lock);
+    flakyLink = std::move(link);
+}
+
+void VirtualQuarvelDevice::damage(juce::MemoryBlock& reply, const VirtualDeviceFault& fault)
+{
+    const auto size = static_cast<int>(reply.getSize());
+    if (juce::isPositiveAndBelow(fault.damageByteAt, size))
+        reply[fault.damageByteAt] = static_cast<char>(reply[fault.damageByteAt] ^ 0x10);
+    if (juce::isPositiveAndBelow(fault.insertByteAt, size))
+        reply.insert(&fault.insertedByte, 1, static_cast<size_t>(fault.insertByteAt));
+    if (juce::isPositiveAndBelow(fault.removeByteAt, static_cast<int>(reply.getSize())))
+        reply.removeSection(static_cast<size_t>(fault.removeByteAt), 1);
+    if (fault.truncateReplyTo >= 1 && static_cast<size_t>(fault.truncateReplyTo) < reply.getSize())
+    {
+        reply.setSize(static_cast<size_t>(fault.truncateReplyTo));
+        reply[fault.truncateReplyTo - 1] = static_cast<char>(midi::kSysExEnd);
+    }
 }
 
 VirtualDeviceFault VirtualQuarvelDevice::takeFault(DeviceRequest request)

@@ -4,6 +4,7 @@
 #include "data/p40716/TuneOctData.h"
 #include "data/p40716/TuneScaleData.h"
 #include "midi/MidiPacketParser.h"
+#include "midi/p40716/FlakyLink.h"
 #include "midi/p40716/SysExFormat.h"
 #include "midi/p40716/VirtualDeviceFault.h"
 #include "midi/virtual/Scheduler.h"
@@ -60,6 +61,10 @@ public:
     // Faults and timing.
     void setFault(DeviceRequest request, const VirtualDeviceFault& fault);
     void clearFaults();
+    // A link that meets messages with random faults, over the faults set per kind; none when
+    // null. The device search is left alone.
+    void setFlakyLink(std::unique_ptr<FlakyLink> link);
+    const FlakyLink* getFlakyLink() const { return flakyLink.get(); }
     // Time one byte takes on the wire, both directions; 0 for an instant wire.
     void setBytePeriodMicros(juce::int64 micros);
 
@@ -87,6 +92,8 @@ private:
     // False for a message the device does not answer.
     bool classify(const juce::uint8* data, int length, DeviceRequest& request) const;
     VirtualDeviceFault takeFault(DeviceRequest request);
+    // The damage of a fault that changes the reply's bytes.
+    static void damage(juce::MemoryBlock& reply, const VirtualDeviceFault& fault);
     // Carries out the request and gives the faithful reply.
     juce::MemoryBlock respond(DeviceRequest request, const juce::uint8* data, int length,
                               const VirtualDeviceFault& fault);
@@ -118,6 +125,9 @@ private:
     juce::int64 inboundWireFreeAt = 0;
     juce::int64 outboundWireFreeAt = 0;
     std::vector<juce::MemoryBlock> receivedMessages;
+    std::unique_ptr<FlakyLink> flakyLink;
+    // A reply held back by replyAgainLate; empty when none.
+    juce::MemoryBlock lateReply;
 
     JUCE_DECLARE_NON_COPYABLE(VirtualQuarvelDevice)
 };

@@ -56,12 +56,15 @@ public:
         output->sendMessageNow(juce::MidiMessage(data, length));
     }
 
-    // The framework sends at once and returns when the bytes are handed to the system.
+    // The framework tells no exact moment the bytes leave: ALSA returns as soon as the system
+    // has them, WinMM blocks until the driver is done and notices it only up to a scheduler
+    // tick later, when a quick answer may already be in. The send counts as done before it
+    // starts, so that no answer arriving meanwhile is taken for a stale reply.
     void sendSysEx(const juce::uint8* data, int length, std::function<void()> completed) override
     {
-        sendPacket(data, length);
         if (completed)
             completed();
+        sendPacket(data, length);
     }
 
 private:

@@ -28,9 +28,11 @@ p40716_data::LibraryData& editedLibrary()
     return p40716_data::DataCenter::getInstance()->library();
 }
 
-void showStatus(const juce::String& text, bool failed)
+// The line of the last exchange, with the steps it asked or sent again.
+void showStatus(const juce::String& text, bool failed, const p40716_midi::MidiCommunicationManager& manager)
 {
-    p40716_application::ExchangeStatus::getInstance()->set(text, failed);
+    p40716_application::ExchangeStatus::getInstance()->set(
+        report::withRetries(text, manager.getLastOutcome().retries), failed);
 }
 
 constexpr int succeeded = 0;
@@ -54,7 +56,7 @@ juce::File DeviceCommands::backupFolder(const p40716_preferences::PreferencesDat
 void DeviceCommands::reportReceived(bool received, const DeviceMemoryItems& items)
 {
     if (received)
-        showStatus(report::received(items, manager.getLastOutcome().milliseconds), false);
+        showStatus(report::received(items, manager.getLastOutcome().milliseconds), false, manager);
     else
         reportFailure();
 }
@@ -64,7 +66,7 @@ void DeviceCommands::reportFailure(const juce::Array<juce::File>& backupFiles)
     const auto& outcome = manager.getLastOutcome();
     showStatus(
         report::failed(outcome.title, outcome.milliseconds, outcome.message, outcome.detail, backupFiles),
-        true);
+        true, manager);
 }
 
 void DeviceCommands::receiveLibrary()
@@ -95,7 +97,7 @@ void DeviceCommands::write(DeviceMemoryItems items)
     const bool ok = manager.writeGuarded(items, editedLibrary(), {backup.get(), verify}) == succeeded;
     const auto kept = backup != nullptr ? backup->getLastKept() : juce::Array<juce::File>();
     if (ok)
-        showStatus(report::wrote(items, manager.getLastOutcome().milliseconds, verify, kept), false);
+        showStatus(report::wrote(items, manager.getLastOutcome().milliseconds, verify, kept), false, manager);
     else
         reportFailure(kept);
 }
@@ -171,8 +173,8 @@ void DeviceCommands::transmitCurrentTuning()
                                 : manager.runDialogExchange(factory.createTransmitCurrentTuneOctProcess(
                                       editedLibrary().octave(target.octaveIndex())))) == succeeded;
     if (ok)
-        showStatus(report::done(manager.getLastOutcome().title, manager.getLastOutcome().milliseconds),
-                   false);
+        showStatus(report::done(manager.getLastOutcome().title, manager.getLastOutcome().milliseconds), false,
+                   manager);
     else
         reportFailure();
 }
@@ -189,7 +191,7 @@ void DeviceCommands::compareWithDevice()
     const auto comparison =
         p40716_data::LibraryComparison::compare(p40716_data::LibraryContents::whole(editedLibrary(), false),
                                                 p40716_data::LibraryContents::whole(device, false));
-    showStatus(report::compared(comparison, manager.getLastOutcome().milliseconds), false);
+    showStatus(report::compared(comparison, manager.getLastOutcome().milliseconds), false, manager);
     interaction.showComparison(comparison, editedLibrary(), device);
 }
 } // namespace p40716_menu

@@ -2,6 +2,7 @@
 
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "midi/discovery/MidiDeviceManager.h"
 
 namespace p40716_preferences
 {
@@ -17,5 +18,6 @@ void registerDefaults(PreferencesData& preferences)
     preferences.setDefaultInt(keys::programListHeight, defaultProgramListHeight);
     preferences.setDefaultBool(keys::backupBeforeWriting, true);
     preferences.setDefaultBool(keys::verifyAfterWriting, false);
+    preferences.setDefaultInt(keys::retries, midi::MidiDeviceManager::defaultStepRetries);
 }
 } // namespace p40716_preferences

@@ -8,6 +8,8 @@ inline constexpr const char* autoReceive = "AutoReceive";
 inline constexpr const char* warnBeforeWriting = "WarnBeforeWriting";
 inline constexpr const char* backupBeforeWriting = "BackupBeforeWriting";
 inline constexpr const char* verifyAfterWriting = "VerifyAfterWriting";
+// How often a step of an exchange that got no answer, or a broken one, goes again (0 to 5).
+inline constexpr const char* retries = "Retries";
 inline constexpr const char* midiInPort = "MidiInPort";
 inline constexpr const char* midiOutPort = "MidiOutPort";
 inline constexpr const char* lastSavedFolder = "LastSavedFolder";

@@ -129,6 +129,13 @@ juce::String failed(const juce::String& title, juce::uint32 milliseconds, const 
     return joined(sentences);
 }
 
+juce::String withRetries(const juce::String& line, int retries)
+{
+    if (retries <= 0)
+        return line;
+    return joined({line, counted(retries, "ExchangeReportOneRetry", "ExchangeReportRetries")});
+}
+
 juce::String done(const juce::String& title, juce::uint32 milliseconds)
 {
     return filled("ExchangeReportDone", {title, duration(milliseconds)});

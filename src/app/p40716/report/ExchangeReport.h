@@ -29,6 +29,8 @@ juce::String compared(const p40716_data::LibraryComparison& comparison, juce::ui
 // named too.
 juce::String failed(const juce::String& title, juce::uint32 milliseconds, const juce::String& message,
                     const juce::String& detail, const juce::Array<juce::File>& backupFiles = {});
+// The line with "; 2 retries" added when steps were asked or sent again.
+juce::String withRetries(const juce::String& line, int retries);
 // "Transmit Current Tuning done in 0.2 s": an exchange with nothing to count.
 juce::String done(const juce::String& title, juce::uint32 milliseconds);
 } // namespace p40716_application::exchange_report

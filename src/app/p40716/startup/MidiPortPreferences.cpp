@@ -8,6 +8,8 @@ namespace p40716_preferences
 {
 void applyMidiPortPreferences(const PreferencesData& preferences, midi::MidiDeviceManager& deviceManager)
 {
+    deviceManager.setStepRetries(
+        preferences.getInt(keys::retries, midi::MidiDeviceManager::defaultStepRetries));
     const bool autoScan = preferences.getBool(keys::midiPortAutoScan, true);
     deviceManager.setAutoScan(autoScan);
     if (autoScan)

@@ -3,6 +3,7 @@
 #include "file/p40716/PresetFileManager.h"
 #include "file/p40716/PresetFileReader.h"
 #include "midi/discovery/MidiDeviceManager.h"
+#include "midi/p40716/VirtualDeviceFaults.h"
 
 namespace p40716_application
 {
@@ -22,7 +23,18 @@ bool VirtualDeviceMidiService::chooseForArguments(const juce::StringArray& argum
 {
     if (!arguments.contains("--virtual-device"))
         return false;
-    midi::MidiDeviceManager::setServiceFactory([] { return std::make_unique<VirtualDeviceMidiService>(); });
+    // --virtual-fault=NAME makes the device misbehave, as in the command-line tool.
+    juce::String fault;
+    for (const auto& argument : arguments)
+        if (argument.startsWith("--virtual-fault="))
+            fault = argument.fromFirstOccurrenceOf("=", false, false);
+    midi::MidiDeviceManager::setServiceFactory(
+        [fault]
+        {
+            auto service = std::make_unique<VirtualDeviceMidiService>();
+            p40716_midi::applyVirtualFault(service->getDevice(), fault);
+            return service;
+        });
     return true;
 }
 } // namespace p40716_application

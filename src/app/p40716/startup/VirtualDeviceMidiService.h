@@ -12,7 +12,8 @@ public:
     VirtualDeviceMidiService();
 
     // Makes the device manager's singleton use a virtual device service when the arguments
-    // hold "--virtual-device"; true when they do. To be called before that singleton exists.
+    // hold "--virtual-device"; true when they do. "--virtual-fault=NAME" among them makes the
+    // device misbehave (p40716_midi::applyVirtualFault). To be called before that singleton exists.
     static bool chooseForArguments(const juce::StringArray& arguments);
 };
 } // namespace p40716_application

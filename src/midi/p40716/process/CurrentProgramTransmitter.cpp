@@ -5,7 +5,8 @@ namespace p40716_midi
 midi::MidiCommunicationError CurrentProgramTransmitter::transmit(const p40716_data::ProgramData& program)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createCurrentProgramDump(program), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createCurrentProgramDump(program), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::currentProgram}, reply);
 }
 } // namespace p40716_midi

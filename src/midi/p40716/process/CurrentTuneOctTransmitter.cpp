@@ -5,7 +5,8 @@ namespace p40716_midi
 midi::MidiCommunicationError CurrentTuneOctTransmitter::transmit(const p40716_data::TuneOctData& octave)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createCurrentTuneOctDump(octave), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createCurrentTuneOctDump(octave), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::currentOctave}, reply);
 }
 } // namespace p40716_midi

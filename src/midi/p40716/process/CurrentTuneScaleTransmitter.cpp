@@ -5,7 +5,8 @@ namespace p40716_midi
 midi::MidiCommunicationError CurrentTuneScaleTransmitter::transmit(const p40716_data::TuneScaleData& scale)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createCurrentTuneScaleDump(scale), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createCurrentTuneScaleDump(scale), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::currentScale}, reply);
 }
 } // namespace p40716_midi

@@ -53,4 +53,35 @@ midi::MidiCommunicationError DeviceExchangeProcess::executeExchange()
         setDetail((getDetail() + " " + failureNote).trim());
     return code;
 }
+
+namespace
+{
+// "Program 38: no answer, asking again (2 of 3)"
+juce::String retryText(const StepItem& item, RetryReason reason, int retry, int retries)
+{
+    const char* key = reason == RetryReason::brokenAnswer        ? "CommunicationRetryBrokenAnswer"
+                      : reason == RetryReason::noAcknowledgement ? "CommunicationRetryNoAcknowledgement"
+                                                                 : "CommunicationRetryNoAnswer";
+    return midi::lookUpText(key)
+        .replace("%1", stepItemText(item))
+        .replace("%2", juce::String(retry))
+        .replace("%3", juce::String(retries));
+}
+} // namespace
+
+void DeviceExchangeProcess::stepRetrying(const StepItem& item, RetryReason reason, int retry, int retries)
+{
+    countRetry();
+    if (!showingRetry)
+        messageBeforeRetry = getMessage();
+    showingRetry = true;
+    setMessage(retryText(item, reason, retry, retries));
+}
+
+void DeviceExchangeProcess::retriedStepEnded()
+{
+    if (showingRetry)
+        setMessage(messageBeforeRetry);
+    showingRetry = false;
+}
 } // namespace p40716_midi

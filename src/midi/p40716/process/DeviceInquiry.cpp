@@ -10,10 +10,20 @@ DeviceInquiry::DeviceInquiry(midi::MidiDeviceManager& deviceManager) : MidiCommu
 
 midi::MidiCommunicationError DeviceInquiry::inquire()
 {
-    send(generator().createIdentityRequest());
-    const auto reply = waitForReply({IdentityReply}, timeoutMs);
-    if (reply.kind != IdentityReply)
-        return noReplyCode();
+    AnalyzedInformation reply;
+    for (int retry = 1;; ++retry)
+    {
+        send(generator().createIdentityRequest());
+        reply = waitForReply({IdentityReply}, timeoutMs);
+        if (reply.kind == IdentityReply)
+            break;
+        // A device that missed the request once answers the next; one that is not there costs
+        // every attempt's time-out.
+        const auto code = noReplyCode();
+        if (code != midi::MidiCommunicationErrorCode::Timeout || retry > getStepRetries())
+            return code;
+        countRetry();
+    }
 
     if (reply.payload.getSize() < static_cast<size_t>(sysex::kIdentityReplyLength))
         return midi::MidiCommunicationErrorCode::TargetDevice;

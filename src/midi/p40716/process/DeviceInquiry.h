@@ -14,7 +14,8 @@ public:
 
     explicit DeviceInquiry(midi::MidiDeviceManager& deviceManager);
 
-    // NoError with the learned channel in getChannel(), Timeout, TargetDevice or Canceled.
+    // NoError with the learned channel in getChannel(), Timeout (after the step retries),
+    // TargetDevice or Canceled.
     midi::MidiCommunicationError inquire();
 };
 } // namespace p40716_midi

@@ -3,6 +3,7 @@
 #include "data/p40716/LibraryComparison.h"
 #include "midi/engine/TextLookup.h"
 #include "midi/p40716/process/LibraryTransfer.h"
+#include "midi/p40716/process/StepItem.h"
 #include "midi/p40716/process/WriteBackupKeeper.h"
 
 namespace p40716_midi
@@ -89,10 +90,10 @@ void addDiffering(const std::vector<p40716_data::ComparedItem>& compared, Device
 
 juce::String memoryItemText(DeviceMemoryItems::Kind kind, int index)
 {
-    const char* key = kind == DeviceMemoryItems::Kind::scale    ? "MemoryItemUserScale"
-                      : kind == DeviceMemoryItems::Kind::octave ? "MemoryItemUserOctave"
-                                                                : "MemoryItemProgram";
-    return midi::lookUpText(key) + " " + juce::String(index + 1);
+    const auto stepKind = kind == DeviceMemoryItems::Kind::scale    ? StepItem::Kind::userScale
+                          : kind == DeviceMemoryItems::Kind::octave ? StepItem::Kind::userOctave
+                                                                    : StepItem::Kind::program;
+    return stepItemText({stepKind, index});
 }
 
 GuardedWriteProcess::GuardedWriteProcess(midi::MidiDeviceManager& manager, DeviceMemoryItems itemsToWrite,

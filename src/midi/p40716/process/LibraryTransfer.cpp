@@ -14,7 +14,7 @@ namespace p40716_midi
 using p40716_data::LibraryData;
 namespace Code = midi::MidiCommunicationErrorCode;
 
-LibraryTransfer::LibraryTransfer(midi::MidiCommunicationProcess& owner, midi::MidiDeviceManager& manager,
+LibraryTransfer::LibraryTransfer(DeviceExchangeProcess& owner, midi::MidiDeviceManager& manager,
                                  int deviceChannel, LibraryData& libraryToUse)
     : process(owner), deviceManager(manager), channel(deviceChannel), library(libraryToUse)
 {
@@ -51,7 +51,7 @@ std::vector<int> LibraryTransfer::allTuningIndexes()
 template <typename Receiver, typename Place>
 midi::MidiCommunicationError LibraryTransfer::receiveInto(const std::vector<int>& indexes, Place&& place)
 {
-    Receiver receiver(deviceManager, channel);
+    Receiver receiver(deviceManager, channel, &process);
     return forEachItem(static_cast<int>(indexes.size()),
                        [&](int position)
                        {
@@ -66,7 +66,7 @@ midi::MidiCommunicationError LibraryTransfer::receiveInto(const std::vector<int>
 template <typename Transmitter, typename Place>
 midi::MidiCommunicationError LibraryTransfer::transmitFrom(const std::vector<int>& indexes, Place&& place)
 {
-    Transmitter transmitter(deviceManager, channel);
+    Transmitter transmitter(deviceManager, channel, &process);
     return forEachItem(static_cast<int>(indexes.size()),
                        [&](int position)
                        {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/p40716/LibraryData.h"
-#include "midi/engine/MidiCommunicationProcess.h"
+#include "midi/p40716/process/DeviceExchangeProcess.h"
 
 #include <vector>
 
@@ -14,13 +14,13 @@ namespace p40716_midi
 {
 // The item loops of the library, selected-program and whole-set processes. Each loop uses
 // one task for all its items, stops before the next item once a cancel is requested, stops
-// at the first failing item, fills or reads the library in place and publishes the progress
-// position / count after each item.
+// at the first failing item (after its retries, which the process hears of), fills or reads
+// the library in place and publishes the progress position / count after each item.
 class LibraryTransfer
 {
 public:
-    LibraryTransfer(midi::MidiCommunicationProcess& process, midi::MidiDeviceManager& deviceManager,
-                    int channel, p40716_data::LibraryData& library);
+    LibraryTransfer(DeviceExchangeProcess& process, midi::MidiDeviceManager& deviceManager, int channel,
+                    p40716_data::LibraryData& library);
 
     static std::vector<int> allProgramNumbers();
     static std::vector<int> allTuningIndexes();
@@ -44,7 +44,7 @@ private:
     template <typename Transmitter, typename Place>
     midi::MidiCommunicationError transmitFrom(const std::vector<int>& indexes, Place&& place);
 
-    midi::MidiCommunicationProcess& process;
+    DeviceExchangeProcess& process;
     midi::MidiDeviceManager& deviceManager;
     const int channel;
     p40716_data::LibraryData& library;

@@ -57,7 +57,7 @@ public:
 
     // How the last dialog exchange ended: its title, whether it succeeded, the texts it showed
     // last (what went wrong after a failure) and how long the exchange itself took (by the
-    // device manager's clock; 0 when it never ran).
+    // device manager's clock; 0 when it never ran) and how many of its steps went again.
     struct ExchangeOutcome
     {
         juce::String title;
@@ -65,6 +65,7 @@ public:
         juce::String message;
         juce::String detail;
         juce::uint32 milliseconds = 0;
+        int retries = 0;
     };
     const ExchangeOutcome& getLastOutcome() const { return lastOutcome; }
 

@@ -36,9 +36,11 @@ private:
 };
 } // namespace
 
-MidiCommunicationTask::MidiCommunicationTask(midi::MidiDeviceManager& deviceManager, int initialChannel)
+MidiCommunicationTask::MidiCommunicationTask(midi::MidiDeviceManager& deviceManager, int initialChannel,
+                                             StepRetryObserver* observer)
     : midi(deviceManager.getMidi()), clock(deviceManager.getClock()),
-      familyCode(deviceManager.getFamilyCode()), channel(initialChannel)
+      linkCounters(deviceManager.getLinkCounters()), stepRetries(deviceManager.getStepRetries()),
+      retryObserver(observer), familyCode(deviceManager.getFamilyCode()), channel(initialChannel)
 {
     midi.addListener(this);
 }
@@ -50,11 +52,24 @@ MidiCommunicationTask::~MidiCommunicationTask()
 
 void MidiCommunicationTask::sysExMessageReceived(CVTRMidi&, const CVTRMidiMessage& message)
 {
+    // The device answers a request only once it has all of it: a message that arrives while the
+    // request is still going out is a late or doubled reply to an earlier one. Acknowledgements
+    // carry no number, so this is what keeps a doubled one from standing for the next dump.
+    if (requestOnItsWay.load())
+    {
+        ++linkCounters.notAnswers;
+        return;
+    }
     queue.push(message);
     wakeUp.signal();
 }
 
-AnalyzedInformation MidiCommunicationTask::waitForReply(const std::vector<int>& expectedKinds, int timeoutMs)
+void MidiCommunicationTask::sysExSent(CVTRMidi&, int)
+{
+    requestOnItsWay.store(false);
+}
+
+AnalyzedInformation MidiCommunicationTask::waitUntilAccepted(const Acceptance& accepts, int timeoutMs)
 {
     const MidiMessageAnalyzer analyzer(familyCode);
     const ExitWakeRegistration exitWake(*this);
@@ -65,9 +80,9 @@ AnalyzedInformation MidiCommunicationTask::waitForReply(const std::vector<int>& 
     {
         while (!queue.isEmpty())
         {
-            auto information = analyzer.analyze(queue.pop());
-            if (std::find(expectedKinds.begin(), expectedKinds.end(), information.kind) !=
-                expectedKinds.end())
+            const auto message = queue.pop();
+            auto information = analyzer.analyze(message);
+            if (accepts(message, information))
                 return information;
         }
         // Unsigned difference: correct across the wrap of the 32-bit counter.
@@ -78,10 +93,25 @@ AnalyzedInformation MidiCommunicationTask::waitForReply(const std::vector<int>& 
     }
 }
 
+AnalyzedInformation MidiCommunicationTask::waitForReply(const std::vector<int>& expectedKinds, int timeoutMs)
+{
+    return waitUntilAccepted(
+        [&](const CVTRMidiMessage&, const AnalyzedInformation& information) {
+            return std::find(expectedKinds.begin(), expectedKinds.end(), information.kind) !=
+                   expectedKinds.end();
+        },
+        timeoutMs);
+}
+
 void MidiCommunicationTask::send(const juce::MemoryBlock& message)
 {
     // A failed send shows as a missing reply.
     midi.send(CVTRMidiMessage(message));
+}
+
+void MidiCommunicationTask::countRetry()
+{
+    ++linkCounters.retries;
 }
 
 midi::MidiCommunicationError MidiCommunicationTask::noReplyCode() const
@@ -90,19 +120,86 @@ midi::MidiCommunicationError MidiCommunicationTask::noReplyCode() const
                                                    : midi::MidiCommunicationErrorCode::Timeout;
 }
 
-midi::MidiCommunicationError MidiCommunicationTask::exchange(const juce::MemoryBlock& message,
-                                                             int successKind,
-                                                             midi::MidiCommunicationError nakCode,
-                                                             int timeoutMs, AnalyzedInformation& reply)
+AnalyzedInformation MidiCommunicationTask::waitForAnswer(const ExpectedReply& expected, int timeoutMs,
+                                                         ReplyVerdict& verdict)
 {
+    return waitUntilAccepted(
+        [&](const CVTRMidiMessage& message, const AnalyzedInformation& information)
+        {
+            verdict =
+                judgeReply(expected, information, message.getData(), static_cast<int>(message.getLength()));
+            if (verdict != ReplyVerdict::notAnAnswer)
+                return true;
+            ++linkCounters.notAnswers;
+            return false;
+        },
+        timeoutMs);
+}
+
+void MidiCommunicationTask::dropLeftovers()
+{
+    // A late or doubled reply of an earlier step answers nothing now.
+    while (!queue.isEmpty())
+    {
+        queue.pop();
+        ++linkCounters.notAnswers;
+    }
+}
+
+midi::MidiCommunicationError MidiCommunicationTask::attempt(const juce::MemoryBlock& message,
+                                                            const ExpectedReply& expected,
+                                                            midi::MidiCommunicationError nakCode,
+                                                            int timeoutMs, AnalyzedInformation& reply)
+{
+    requestOnItsWay.store(true);
+    dropLeftovers();
     send(message);
-    reply = waitForReply({Broken, successKind, Nak}, timeoutMs);
-    if (reply.kind == successKind)
+    // A send that could not wait for its end (no port, a slow wire) leaves the wait open.
+    requestOnItsWay.store(false);
+    auto verdict = ReplyVerdict::notAnAnswer;
+    reply = waitForAnswer(expected, timeoutMs, verdict);
+    if (reply.kind == Unknown)
+        return noReplyCode();
+    switch (verdict)
+    {
+    case ReplyVerdict::answer:
         return midi::MidiCommunicationErrorCode::NoError;
-    if (reply.kind == Broken)
-        return midi::MidiCommunicationErrorCode::MessageBroken;
-    if (reply.kind == Nak)
+    case ReplyVerdict::refusal:
         return nakCode;
-    return noReplyCode();
+    case ReplyVerdict::brokenAnswer:
+    case ReplyVerdict::notAnAnswer:
+        break;
+    }
+    return midi::MidiCommunicationErrorCode::MessageBroken;
+}
+
+midi::MidiCommunicationError MidiCommunicationTask::exchange(const juce::MemoryBlock& message,
+                                                             const ExpectedReply& expected,
+                                                             midi::MidiCommunicationError nakCode,
+                                                             int timeoutMs, const StepItem& item,
+                                                             AnalyzedInformation& reply)
+{
+    namespace Code = midi::MidiCommunicationErrorCode;
+    for (int retry = 1;; ++retry)
+    {
+        const auto code = attempt(message, expected, nakCode, timeoutMs, reply);
+        const bool retriable = code == Code::Timeout || code == Code::MessageBroken;
+        if (!retriable || retry > stepRetries)
+        {
+            if (retry > 1 && retryObserver != nullptr)
+                retryObserver->retriedStepEnded();
+            return code;
+        }
+        // Receiving twice reads the same place; writing a record twice to the same place
+        // leaves what writing it once does.
+        countRetry();
+        if (retryObserver != nullptr)
+        {
+            const auto reason = code == Code::MessageBroken   ? RetryReason::brokenAnswer
+                                : expected.successKind == Ack ? RetryReason::noAcknowledgement
+                                                              : RetryReason::noAnswer;
+            retryObserver->stepRetrying(item, reason, retry, stepRetries);
+        }
+    }
 }
 } // namespace p40716_midi

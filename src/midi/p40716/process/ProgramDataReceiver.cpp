@@ -5,8 +5,10 @@ namespace p40716_midi
 midi::MidiCommunicationError ProgramDataReceiver::receive(int number)
 {
     AnalyzedInformation reply;
-    const auto code = exchange(generator().createProgramDumpRequest(number), ProgramDump,
-                               midi::MidiCommunicationErrorCode::ReceiveNakOnReceive, timeoutMs, reply);
+    const auto code =
+        exchange(generator().createProgramDumpRequest(number), ExpectedReply{ProgramDump, number},
+                 midi::MidiCommunicationErrorCode::ReceiveNakOnReceive, timeoutMs,
+                 {StepItem::Kind::program, number}, reply);
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.setImage(reply.payload);
     return code;

@@ -6,7 +6,8 @@ midi::MidiCommunicationError ProgramDataTransmitter::transmit(int number,
                                                               const p40716_data::ProgramData& program)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createProgramDump(number, program), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createProgramDump(number, program), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::program, number}, reply);
 }
 } // namespace p40716_midi

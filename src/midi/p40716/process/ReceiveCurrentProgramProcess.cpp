@@ -14,7 +14,7 @@ ReceiveCurrentProgramProcess::ReceiveCurrentProgramProcess(midi::MidiDeviceManag
 
 midi::MidiCommunicationError ReceiveCurrentProgramProcess::executeSteps(int channel)
 {
-    CurrentProgramReceiver receiver(deviceManager, channel);
+    CurrentProgramReceiver receiver(deviceManager, channel, this);
     const auto code = receiver.receive();
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.assign(receiver.getRecord());

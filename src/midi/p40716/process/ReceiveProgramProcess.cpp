@@ -13,7 +13,7 @@ ReceiveProgramProcess::ReceiveProgramProcess(midi::MidiDeviceManager& manager, i
 
 midi::MidiCommunicationError ReceiveProgramProcess::executeSteps(int channel)
 {
-    ProgramDataReceiver receiver(deviceManager, channel);
+    ProgramDataReceiver receiver(deviceManager, channel, this);
     const auto code = receiver.receive(number);
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.assign(receiver.getRecord());

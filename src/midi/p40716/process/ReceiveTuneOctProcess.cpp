@@ -13,7 +13,7 @@ ReceiveTuneOctProcess::ReceiveTuneOctProcess(midi::MidiDeviceManager& manager, i
 
 midi::MidiCommunicationError ReceiveTuneOctProcess::executeSteps(int channel)
 {
-    TuneOctDataReceiver receiver(deviceManager, channel);
+    TuneOctDataReceiver receiver(deviceManager, channel, this);
     const auto code = receiver.receive(index);
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.assign(receiver.getRecord());

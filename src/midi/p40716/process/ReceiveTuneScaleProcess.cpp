@@ -13,7 +13,7 @@ ReceiveTuneScaleProcess::ReceiveTuneScaleProcess(midi::MidiDeviceManager& manage
 
 midi::MidiCommunicationError ReceiveTuneScaleProcess::executeSteps(int channel)
 {
-    TuneScaleDataReceiver receiver(deviceManager, channel);
+    TuneScaleDataReceiver receiver(deviceManager, channel, this);
     const auto code = receiver.receive(index);
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.assign(receiver.getRecord());

@@ -14,6 +14,6 @@ TransmitCurrentProgramProcess::TransmitCurrentProgramProcess(midi::MidiDeviceMan
 
 midi::MidiCommunicationError TransmitCurrentProgramProcess::executeSteps(int channel)
 {
-    return CurrentProgramTransmitter(deviceManager, channel).transmit(record);
+    return CurrentProgramTransmitter(deviceManager, channel, this).transmit(record);
 }
 } // namespace p40716_midi

@@ -14,6 +14,6 @@ TransmitCurrentTuneOctProcess::TransmitCurrentTuneOctProcess(midi::MidiDeviceMan
 
 midi::MidiCommunicationError TransmitCurrentTuneOctProcess::executeSteps(int channel)
 {
-    return CurrentTuneOctTransmitter(deviceManager, channel).transmit(record);
+    return CurrentTuneOctTransmitter(deviceManager, channel, this).transmit(record);
 }
 } // namespace p40716_midi

@@ -14,6 +14,6 @@ TransmitCurrentTuneScaleProcess::TransmitCurrentTuneScaleProcess(
 
 midi::MidiCommunicationError TransmitCurrentTuneScaleProcess::executeSteps(int channel)
 {
-    return CurrentTuneScaleTransmitter(deviceManager, channel).transmit(record);
+    return CurrentTuneScaleTransmitter(deviceManager, channel, this).transmit(record);
 }
 } // namespace p40716_midi

@@ -13,6 +13,6 @@ TransmitProgramProcess::TransmitProgramProcess(midi::MidiDeviceManager& manager,
 
 midi::MidiCommunicationError TransmitProgramProcess::executeSteps(int channel)
 {
-    return ProgramDataTransmitter(deviceManager, channel).transmit(number, record);
+    return ProgramDataTransmitter(deviceManager, channel, this).transmit(number, record);
 }
 } // namespace p40716_midi

@@ -13,6 +13,6 @@ TransmitTuneOctProcess::TransmitTuneOctProcess(midi::MidiDeviceManager& manager,
 
 midi::MidiCommunicationError TransmitTuneOctProcess::executeSteps(int channel)
 {
-    return TuneOctDataTransmitter(deviceManager, channel).transmit(index, record);
+    return TuneOctDataTransmitter(deviceManager, channel, this).transmit(index, record);
 }
 } // namespace p40716_midi

@@ -13,6 +13,6 @@ TransmitTuneScaleProcess::TransmitTuneScaleProcess(midi::MidiDeviceManager& mana
 
 midi::MidiCommunicationError TransmitTuneScaleProcess::executeSteps(int channel)
 {
-    return TuneScaleDataTransmitter(deviceManager, channel).transmit(index, record);
+    return TuneScaleDataTransmitter(deviceManager, channel, this).transmit(index, record);
 }
 } // namespace p40716_midi

@@ -5,8 +5,9 @@ namespace p40716_midi
 midi::MidiCommunicationError TuneOctDataReceiver::receive(int index)
 {
     AnalyzedInformation reply;
-    const auto code = exchange(generator().createTuneOctDumpRequest(index), TuneOctDump,
-                               midi::MidiCommunicationErrorCode::ReceiveNakOnReceive, timeoutMs, reply);
+    const auto code = exchange(generator().createTuneOctDumpRequest(index), ExpectedReply{TuneOctDump, index},
+                               midi::MidiCommunicationErrorCode::ReceiveNakOnReceive, timeoutMs,
+                               {StepItem::Kind::userOctave, index}, reply);
     if (code == midi::MidiCommunicationErrorCode::NoError)
         record.setNotes(reply.payload);
     return code;

@@ -6,7 +6,8 @@ midi::MidiCommunicationError TuneOctDataTransmitter::transmit(int index,
                                                               const p40716_data::TuneOctData& octave)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createTuneOctDump(index, octave), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createTuneOctDump(index, octave), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::userOctave, index}, reply);
 }
 } // namespace p40716_midi

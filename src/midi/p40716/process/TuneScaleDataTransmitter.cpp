@@ -6,7 +6,8 @@ midi::MidiCommunicationError TuneScaleDataTransmitter::transmit(int index,
                                                                 const p40716_data::TuneScaleData& scale)
 {
     AnalyzedInformation reply;
-    return exchange(generator().createTuneScaleDump(index, scale), Ack,
-                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs, reply);
+    return exchange(generator().createTuneScaleDump(index, scale), ExpectedReply{},
+                    midi::MidiCommunicationErrorCode::ReceiveNakOnWrite, timeoutMs,
+                    {StepItem::Kind::userScale, index}, reply);
 }
 } // namespace p40716_midi
