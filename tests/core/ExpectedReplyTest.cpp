@@ -11,11 +11,11 @@ namespace
 {
 using namespace p40716_midi;
 
-constexpr int kFamily = 0x0144;
+constexpr int kReplyFamily = 0x0144;
 
 const SysExGenerator& generator()
 {
-    static const SysExGenerator g(0, kFamily);
+    static const SysExGenerator g(0, kReplyFamily);
     return g;
 }
 
@@ -62,7 +62,7 @@ TEST_P(ReplyJudgement, JudgesTheMessageAgainstTheStep)
     const auto message = c.message();
     const auto* bytes = static_cast<const juce::uint8*>(message.getData());
     const int length = static_cast<int>(message.getSize());
-    const auto information = MidiMessageAnalyzer(kFamily).analyze(bytes, length);
+    const auto information = MidiMessageAnalyzer(kReplyFamily).analyze(bytes, length);
 
     EXPECT_EQ(judgeReply(c.expected, information, bytes, length), c.verdict);
 }

@@ -83,15 +83,15 @@ juce::MemoryBlock placeImage(const LibraryData& library, DeviceMemoryItems::Kind
     return imageOf(library.program(index));
 }
 
-struct Place
+struct SoakPlace
 {
     DeviceMemoryItems::Kind kind;
     int index;
 };
 
-std::vector<Place> placesOf(const DeviceMemoryItems& items)
+std::vector<SoakPlace> placesOf(const DeviceMemoryItems& items)
 {
-    std::vector<Place> places;
+    std::vector<SoakPlace> places;
     for (int n : items.programs)
         places.push_back({DeviceMemoryItems::Kind::programs, n});
     for (int n : items.scales)
@@ -101,15 +101,15 @@ std::vector<Place> placesOf(const DeviceMemoryItems& items)
     return places;
 }
 
-std::vector<Place> allPlaces()
+std::vector<SoakPlace> allPlaces()
 {
     return placesOf(DeviceMemoryItems::everything());
 }
 
-bool contains(const std::vector<Place>& places, const Place& place)
+bool contains(const std::vector<SoakPlace>& places, const SoakPlace& place)
 {
     return std::any_of(places.begin(), places.end(),
-                       [&](const Place& p) { return p.kind == place.kind && p.index == place.index; });
+                       [&](const SoakPlace& p) { return p.kind == place.kind && p.index == place.index; });
 }
 
 struct SoakFigures

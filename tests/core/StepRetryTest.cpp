@@ -37,7 +37,7 @@ enum class Misbehaviour
     refusing
 };
 
-enum class Step
+enum class RetriedStep
 {
     receiveProgram,
     writeProgram,
@@ -49,7 +49,7 @@ enum class Step
 struct RetryCase
 {
     const char* name;
-    Step step;
+    RetriedStep step;
     Misbehaviour misbehaviour;
     int misbehavingAnswers;
     int retries;
@@ -62,19 +62,19 @@ void PrintTo(const RetryCase& c, std::ostream* os)
     *os << c.name;
 }
 
-DeviceRequest requestOf(Step step)
+DeviceRequest requestOf(RetriedStep step)
 {
     switch (step)
     {
-    case Step::writeProgram:
+    case RetriedStep::writeProgram:
         return DeviceRequest::ProgramDump;
-    case Step::receiveScale:
+    case RetriedStep::receiveScale:
         return DeviceRequest::TuneScaleDumpRequest;
-    case Step::writeOctave:
+    case RetriedStep::writeOctave:
         return DeviceRequest::TuneOctDump;
-    case Step::transmitCurrentProgram:
+    case RetriedStep::transmitCurrentProgram:
         return DeviceRequest::CurrentProgramDump;
-    case Step::receiveProgram:
+    case RetriedStep::receiveProgram:
         break;
     }
     return DeviceRequest::ProgramDumpRequest;
@@ -85,20 +85,20 @@ class StepRetry : public testing::TestWithParam<RetryCase>
 protected:
     StepRetry() { clock.setAutoAdvance(0); }
 
-    std::unique_ptr<midi::MidiCommunicationProcess> create(Step step)
+    std::unique_ptr<midi::MidiCommunicationProcess> create(RetriedStep step)
     {
         const auto& f = *rig.factory;
         switch (step)
         {
-        case Step::writeProgram:
+        case RetriedStep::writeProgram:
             return f.createTransmitProgramProcess(kNumber, program);
-        case Step::receiveScale:
+        case RetriedStep::receiveScale:
             return f.createReceiveTuneScaleProcess(2, scale);
-        case Step::writeOctave:
+        case RetriedStep::writeOctave:
             return f.createTransmitTuneOctProcess(2, octave);
-        case Step::transmitCurrentProgram:
+        case RetriedStep::transmitCurrentProgram:
             return f.createTransmitCurrentProgramProcess(program);
-        case Step::receiveProgram:
+        case RetriedStep::receiveProgram:
             break;
         }
         return f.createReceiveProgramProcess(kNumber, program);
@@ -136,11 +136,11 @@ TEST_P(StepRetry, GoesAgainOnlyAfterNoAnswerOrABrokenOne)
         EXPECT_EQ(received[i], received[1]) << "the step goes again with the same message";
     EXPECT_EQ(process->getRetryCount(), c.expectedSends - 1);
     EXPECT_EQ(rig.deviceManager->getLinkCounters().retries.load(), c.expectedSends - 1);
-    if (c.expectedCode == Code::NoError && c.step == Step::receiveProgram)
+    if (c.expectedCode == Code::NoError && c.step == RetriedStep::receiveProgram)
     {
         EXPECT_EQ(imageOf(program), imageOf(rig.device->getProgram(kNumber)));
     }
-    if (c.expectedCode == Code::NoError && c.step == Step::writeOctave)
+    if (c.expectedCode == Code::NoError && c.step == RetriedStep::writeOctave)
     {
         EXPECT_EQ(imageOf(octave), imageOf(rig.device->getTuneOct(2)));
     }
@@ -149,8 +149,8 @@ TEST_P(StepRetry, GoesAgainOnlyAfterNoAnswerOrABrokenOne)
 const auto silent = Misbehaviour::silent;
 const auto broken = Misbehaviour::broken;
 const auto refusing = Misbehaviour::refusing;
-const auto receive = Step::receiveProgram;
-const auto write = Step::writeProgram;
+const auto receive = RetriedStep::receiveProgram;
+const auto write = RetriedStep::writeProgram;
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepRetry,
@@ -164,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"ReceiveBrokenTwice", receive, broken, 2, 3, Code::NoError, 3},
         RetryCase{"ReceiveAlwaysBroken", receive, broken, -1, 2, Code::MessageBroken, 3},
         RetryCase{"ReceiveRefused", receive, refusing, 1, 3, Code::ReceiveNakOnReceive, 1},
-        RetryCase{"ScaleSilentTwice", Step::receiveScale, silent, 2, 3, Code::NoError, 3},
+        RetryCase{"ScaleSilentTwice", RetriedStep::receiveScale, silent, 2, 3, Code::NoError, 3},
         RetryCase{"WriteUnacknowledgedOnce", write, silent, 1, 3, Code::NoError, 2},
         RetryCase{"WriteNeverAcknowledged", write, silent, -1, 3, Code::Timeout, 4},
         RetryCase{"WriteRefused", write, refusing, 1, 3, Code::ReceiveNakOnWrite, 1},
-        RetryCase{"OctaveWriteUnacknowledgedTwice", Step::writeOctave, silent, 2, 1, Code::Timeout, 2},
-        RetryCase{"CurrentProgramUnacknowledgedOnce", Step::transmitCurrentProgram, silent, 1, 3,
+        RetryCase{"OctaveWriteUnacknowledgedTwice", RetriedStep::writeOctave, silent, 2, 1, Code::Timeout, 2},
+        RetryCase{"CurrentProgramUnacknowledgedOnce", RetriedStep::transmitCurrentProgram, silent, 1, 3,
                   Code::NoError, 2}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
