@@ -35,12 +35,14 @@ for i in $(seq 1 "$displays"); do
     echo "== GUI tests on display $i failed:"
     cat "$logs/display-$i.log"
   fi
+  # Tests disabled on purpose (pictures for a person to look at) count as listed, not as run.
   count="$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs/display-$i.log")"
-  ran=$((ran + ${count:-0}))
+  disabled="$(grep -c 'Not Run (Disabled)' "$logs/display-$i.log" || true)"
+  ran=$((ran + ${count:-0} + disabled))
 done
 if [ "$ran" -ne "$expected" ]; then
   echo "GUI tests: $ran run, but $expected listed"
   status=1
 fi
-echo "GUI tests: $ran of $expected run on $displays displays"
+echo "GUI tests: $ran of $expected run (or disabled on purpose) on $displays displays"
 exit $status
