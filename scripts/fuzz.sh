@@ -15,7 +15,11 @@ for source in "$here"/fuzz/*.cpp; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
+  # A target names its dictionary of tokens in a line "// Dictionary: FILE" (a file in fuzz/).
+  dictionary=()
+  dictionary_name="$(sed -n 's|^// Dictionary: ||p' "$source" | head -n 1)"
+  [ -n "$dictionary_name" ] && dictionary=("-dict=$here/fuzz/$dictionary_name")
   echo "== fuzzing $name for ${seconds}s"
   "$build_dir/$name" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+    -print_final_stats=1 "${dictionary[@]}" "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
 done

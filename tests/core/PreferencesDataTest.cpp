@@ -146,6 +146,21 @@ TEST_F(PreferencesDataTest, ABrokenFileStartsEmpty)
     EXPECT_TRUE(preferences.getBool(keys::autoReceive, false));
 }
 
+// The settings file is read as guardedly as any file from outside: elements nested deeper than
+// any settings file nests them, behind "/>" in text, make it a broken file.
+TEST_F(PreferencesDataTest, ADeeplyNestedFileStartsEmpty)
+{
+    juce::String nested;
+    for (int i = 0; i < 100; ++i)
+        nested << "<a>";
+    for (int i = 0; i < 100; ++i)
+        nested << "</a>";
+    writeSettings("<PreferencesData><AutoReceive Value=\"0\"/><MidiInPort>" +
+                  juce::String::repeatedString("/>", 100) + nested + "</MidiInPort></PreferencesData>");
+    const PreferencesData preferences(temporary.getFolder());
+    EXPECT_FALSE(preferences.hasKey(keys::autoReceive));
+}
+
 TEST(PreferencesDataWithoutFolder, KeepsSettingsInMemory)
 {
     PreferencesData preferences{juce::File()};
