@@ -83,7 +83,8 @@ juce::String DiffCommand::getDescription() const
            "\"scales\":\n"
            "                          [...], \"octaves\": [...]}, one entry per item; \"differences\" for\n"
            "                          a changed program, \"sameAs\" for a moved item\n"
-           "  --exit-code             exit status 1 when anything differs\n" +
+           "  --exit-code             exit status 0 when all is the same, 1 when anything differs,\n"
+           "                          2 on trouble (a failure or a wrong command line), as diff does\n" +
            getDeviceOptionsHelp() + "The state file of the virtual device is only read here.\n" +
            "\n"
            "Examples:\n"
@@ -138,10 +139,10 @@ int DiffCommand::run(const Arguments& arguments, Console& console)
     if (status == ExitSuccess)
         status = load(b, arguments, console, sideB);
     if (status != ExitSuccess)
-        return status;
+        return arguments.has("--exit-code") ? ExitDiffTrouble : status;
 
     const auto comparison = p40716_data::LibraryComparison::compare(sideA, sideB);
     console.print(arguments.has("--json") ? diffJson(comparison) : diffText(comparison));
-    return arguments.has("--exit-code") && comparison.hasDifferences() ? ExitFailure : ExitSuccess;
+    return arguments.has("--exit-code") && comparison.hasDifferences() ? ExitDiffDifferent : ExitSuccess;
 }
 } // namespace cli

@@ -101,6 +101,56 @@ TEST_F(QrvlDiff, AProgramFileHoldsProgramOneOnly)
         EXPECT_NE(run.out.find(missing), std::string::npos) << missing;
 }
 
+// With --exit-code the status says what diff(1)'s does: 0 the same, 1 different, 2 trouble.
+struct DiffStatusCase
+{
+    const char* name;
+    std::vector<const char*> arguments;
+    int exitStatus;
+};
+
+void PrintTo(const DiffStatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QrvlDiffStatus : public QrvlDiff, public testing::WithParamInterface<DiffStatusCase>
+{
+};
+
+TEST_P(QrvlDiffStatus, TellsSameDifferentAndTroubleApart)
+{
+    juce::StringArray arguments;
+    for (const auto* argument : GetParam().arguments)
+        arguments.add(argument);
+
+    const auto run = runQrvl(arguments, dir());
+
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitStatuses, QrvlDiffStatus,
+    testing::Values(
+        DiffStatusCase{"Same", {"diff", "lib.qrvllib", "lib.qrvllib", "--exit-code"}, 0},
+        DiffStatusCase{"Different", {"diff", "lib.qrvllib", "changed.qrvllib", "--exit-code"}, 1},
+        DiffStatusCase{
+            "DifferentAsJson", {"diff", "lib.qrvllib", "changed.qrvllib", "--json", "--exit-code"}, 1},
+        DiffStatusCase{"UnreadableA", {"diff", "notzip.qrvllib", "lib.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"MissingB", {"diff", "lib.qrvllib", "missing.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"DeviceNotFound",
+                       {"diff", "device", "lib.qrvllib", "--in", "no such input", "--out", "no such output",
+                        "--exit-code"},
+                       2},
+        DiffStatusCase{"OnlyOneSide", {"diff", "lib.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"BothDevice", {"diff", "device", "device", "--exit-code"}, 2},
+        DiffStatusCase{"NotComparable", {"diff", "lib.qrvllib", "12tet.scl", "--exit-code"}, 2},
+        // Without --exit-code a difference is no failure, and a failure is 1 as in every command.
+        DiffStatusCase{"DifferentWithoutExitCode", {"diff", "lib.qrvllib", "changed.qrvllib"}, 0},
+        DiffStatusCase{"UnreadableWithoutExitCode", {"diff", "notzip.qrvllib", "lib.qrvllib"}, 1},
+        DiffStatusCase{"OnlyOneSideWithoutExitCode", {"diff", "lib.qrvllib"}, 2}),
+    [](const testing::TestParamInfo<DiffStatusCase>& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(QrvlDiff, ASyxOfTheLibraryDiffersInNothingButCarriesNoTexts)
 {
     const auto run = runQrvl({"diff", "lib.syx", "lib.qrvllib", "--exit-code"}, dir());
