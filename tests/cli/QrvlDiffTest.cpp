@@ -44,7 +44,9 @@ protected:
         clitest::writeFixtures(dir());
         auto changed = clitest::fixtureLibrary();
         changed.program(2).setName("Renamed");
+        // Programs 6 and 10 change places.
         changed.program(5) = clitest::fixtureLibrary().program(9);
+        changed.program(9) = clitest::fixtureLibrary().program(5);
         auto information = changed.program(7).getInformation();
         information.setComment("a new comment");
         changed.program(7).setInformation(information);
@@ -63,7 +65,8 @@ TEST_F(QrvlDiff, TwoLibrariesPrintTheExpectedJson)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, expectedJson({{3, "\"changed\", \"differences\": [\"name\"]"},
                                      {6, "\"moved\", \"sameAs\": 10"},
-                                     {8, "\"changed\", \"differences\": [\"comment\"]"}},
+                                     {8, "\"changed\", \"differences\": [\"comment\"]"},
+                                     {10, "\"moved\", \"sameAs\": 6"}},
                                     {{2, "\"changed\""}}));
 }
 
@@ -74,6 +77,7 @@ TEST_F(QrvlDiff, TextShowsOneLinePerDifferingItem)
     EXPECT_EQ(run.out, "program 3: changed name\n"
                        "program 6: moved, same as program 10 of A\n"
                        "program 8: changed comment\n"
+                       "program 10: moved, same as program 6 of A\n"
                        "scale 2: changed\n");
 }
 

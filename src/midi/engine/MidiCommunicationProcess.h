@@ -41,6 +41,9 @@ public:
     // How long `execute` ran, once it has returned: 0 for a process that never ran or does not
     // measure itself.
     juce::uint32 getElapsedMilliseconds() const { return elapsedMilliseconds.load(); }
+    // The code `execute` returned, once it has returned: NoError for a process that never ran or
+    // does not keep it. The runners tell only success from failure.
+    MidiCommunicationError getResult() const { return result.load(); }
 
 protected:
     // Publishes the title and detail texts of a failure and hands the code back.
@@ -50,6 +53,7 @@ protected:
     MidiCommunicationError publishCancel();
 
     void setElapsedMilliseconds(juce::uint32 milliseconds) { elapsedMilliseconds.store(milliseconds); }
+    void setResult(MidiCommunicationError code) { result.store(code); }
 
 private:
     std::atomic<float> progress{0.0f};
@@ -58,6 +62,7 @@ private:
     juce::String detail;
     std::atomic<juce::Thread*> thread{nullptr};
     std::atomic<juce::uint32> elapsedMilliseconds{0};
+    std::atomic<MidiCommunicationError> result{0};
 
     JUCE_DECLARE_NON_COPYABLE(MidiCommunicationProcess)
 };

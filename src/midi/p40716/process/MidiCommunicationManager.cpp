@@ -84,8 +84,12 @@ int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommun
 {
     communicating = true;
     const int result = runProcess(*process);
-    lastOutcome = {process->getTitle(), result == 0, process->getMessage(), process->getDetail(),
-                   process->getElapsedMilliseconds()};
+    lastOutcome = {process->getTitle(),
+                   result == 0,
+                   process->getMessage(),
+                   process->getDetail(),
+                   process->getElapsedMilliseconds(),
+                   process->getResult()};
     // A process that never ran (no device, no ports) published nothing: say what the dialog said.
     if (!lastOutcome.succeeded && lastOutcome.message.isEmpty())
         lastOutcome.message =

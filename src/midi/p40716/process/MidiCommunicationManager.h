@@ -65,6 +65,8 @@ public:
         juce::String message;
         juce::String detail;
         juce::uint32 milliseconds = 0;
+        // The exchange's result (midi::MidiCommunicationErrorCode).
+        int code = 0;
     };
     const ExchangeOutcome& getLastOutcome() const { return lastOutcome; }
 
