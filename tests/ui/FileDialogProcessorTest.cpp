@@ -499,9 +499,8 @@ TEST_F(FileDialogProcessorTest, ADroppedLibraryNestedTooDeepShowsTheReadError)
 
     FileDropProcessor(dialogs, FileAccessProcessor(presets())).openLibrary(dropped);
 
-    EXPECT_EQ(dialogs.messages,
-              juce::StringArray(localizedText("CommonErrorDialogTitle") + ": " +
-                                localizedText("ReadErrorFailedToReadProgramInformation")));
+    EXPECT_EQ(dialogs.messages, juce::StringArray(localizedText("CommonErrorDialogTitle") + ": " +
+                                                  localizedText("ReadErrorFailedToReadProgramInformation")));
     EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
 } // namespace
