@@ -18,9 +18,13 @@ fuzz_one() {
   local name="$1" corpus="$build_dir/corpus/$1" seeds=()
   mkdir -p "$corpus"
   [ -d "$here/fuzz/seeds/$name" ] && seeds=("$here/fuzz/seeds/$name")
+  # A target names its dictionary of tokens in a line "// Dictionary: FILE" (a file in fuzz/).
+  local dictionary=() dictionary_name
+  dictionary_name="$(sed -n 's|^// Dictionary: ||p' "$here/fuzz/$name.cpp" | head -n 1)"
+  [ -n "$dictionary_name" ] && dictionary=("-dict=$here/fuzz/$dictionary_name")
   local status=0
   "$build_dir/$name" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" >"$logs/$name.log" 2>&1 || status=$?
+    -print_final_stats=1 "${dictionary[@]}" "$corpus" "${seeds[@]}" >"$logs/$name.log" 2>&1 || status=$?
   echo "exit status $status" >>"$logs/$name.log"
 }
 

@@ -5,9 +5,17 @@ namespace application
 
 void LastSavedFileStatus::setFile(const juce::File& newFile)
 {
-    if (newFile == file)
+    if (newFile == file && untitledOrigin.isEmpty())
         return;
     file = newFile;
+    untitledOrigin.clear();
+    triggerAsyncUpdate();
+}
+
+void LastSavedFileStatus::setUntitledFrom(const juce::String& origin)
+{
+    file = juce::File();
+    untitledOrigin = origin;
     triggerAsyncUpdate();
 }
 

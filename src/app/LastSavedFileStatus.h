@@ -15,9 +15,15 @@ class LastSavedFileStatus : public Singleton<LastSavedFileStatus>,
                             public juce::DeletedAtShutdown
 {
 public:
+    // Also forgets where an untitled document came from.
     void setFile(const juce::File& newFile);
     bool hasFile() const { return file.getFullPathName().isNotEmpty(); }
     juce::File getFile() const { return file; }
+
+    // An untitled document read from somewhere it must not be saved back to (a backup): the
+    // title names `origin`, and saving asks for a name.
+    void setUntitledFrom(const juce::String& origin);
+    const juce::String& getUntitledOrigin() const { return untitledOrigin; }
 
     void handleAsyncUpdate() override;
 
@@ -26,5 +32,6 @@ private:
     LastSavedFileStatus() = default;
 
     juce::File file;
+    juce::String untitledOrigin;
 };
 } // namespace application

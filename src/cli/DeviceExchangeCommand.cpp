@@ -53,7 +53,7 @@ DeviceExchangeCommand::Outcome DeviceExchangeCommand::runOn(DeviceConnection& co
     if (code == Code::FailedToOpenDialog)
         return {code, localizedText("ConnectionErrorFailedToOpenPort")};
     // Backup and verify failures say more than their code: what failed, which items differ.
-    if (code == Code::BackupFailed || code == Code::VerifyFailed)
+    if (code == Code::BackupFailed || code == Code::VerifyFailed || code == Code::VerifyReadBackFailed)
         return {code, process->getDetail()};
     return {code, midi::getErrorDetailText(code)};
 }

@@ -72,10 +72,11 @@ juce::String DiffCommand::getDescription() const
            "to 6. A and B are library (.qrvllib), program (.qrvlprog), preset (.qrvlpreset,\n"
            ".iqrvlpreset) or .syx files, or the word 'device' for the quarvel's memory, received as\n"
            "'device receive' does. An item is same, changed, moved (changed, and equal to another\n"
-           "item of A: sameAs) or missing (one side does not hold it: a program file holds program\n"
-           "1 only). A changed program lists which of name, vco1, vco2, slider, microtuning, other\n"
-           "(any other byte of its image), programmer, comment differ; programmer and comment only\n"
-           "when both sides keep texts (the device and .syx files do not). Tunings compare notes.\n"
+           "item of A, sameAs, that B no longer holds in that place) or missing (one side does not\n"
+           "hold it: a program file holds program 1 only). A changed program lists which of name,\n"
+           "vco1, vco2, slider, microtuning, other (any other byte of its image), programmer,\n"
+           "comment differ; programmer and comment only when both sides keep texts (the device and\n"
+           ".syx files do not). Tunings compare notes.\n"
            "\n"
            "Text output: one line per differing item, nothing when all are the same.\n"
            "\n"
@@ -83,7 +84,8 @@ juce::String DiffCommand::getDescription() const
            "\"scales\":\n"
            "                          [...], \"octaves\": [...]}, one entry per item; \"differences\" for\n"
            "                          a changed program, \"sameAs\" for a moved item\n"
-           "  --exit-code             exit status 1 when anything differs\n" +
+           "  --exit-code             exit status 0 when all is the same, 1 when anything differs,\n"
+           "                          2 on trouble (a failure or a wrong command line), as diff does\n" +
            getDeviceOptionsHelp() + "The state file of the virtual device is only read here.\n" +
            "\n"
            "Examples:\n"
@@ -138,10 +140,10 @@ int DiffCommand::run(const Arguments& arguments, Console& console)
     if (status == ExitSuccess)
         status = load(b, arguments, console, sideB);
     if (status != ExitSuccess)
-        return status;
+        return arguments.has("--exit-code") ? ExitDiffTrouble : status;
 
     const auto comparison = p40716_data::LibraryComparison::compare(sideA, sideB);
     console.print(arguments.has("--json") ? diffJson(comparison) : diffText(comparison));
-    return arguments.has("--exit-code") && comparison.hasDifferences() ? ExitFailure : ExitSuccess;
+    return arguments.has("--exit-code") && comparison.hasDifferences() ? ExitDiffDifferent : ExitSuccess;
 }
 } // namespace cli

@@ -1,5 +1,7 @@
 #include "data/SerializedXmlText.h"
 
+#include "data/XmlFromOutside.h"
+
 #include <cstring>
 
 namespace data
@@ -21,9 +23,10 @@ std::unique_ptr<juce::XmlElement> SerializedXmlText::parse(const juce::MemoryBlo
         return nullptr;
     const auto* start = static_cast<const char*>(bytes.getData());
     const auto* terminator = static_cast<const char*>(std::memchr(start, 0, bytes.getSize()));
-    const auto length = static_cast<int>(terminator != nullptr ? terminator - start : bytes.getSize());
-    if (length == 0 || !juce::CharPointer_UTF8::isValidString(start, length))
+    const auto length = terminator != nullptr ? static_cast<size_t>(terminator - start) : bytes.getSize();
+    if (length == 0)
         return nullptr;
-    return juce::parseXML(juce::String::fromUTF8(start, length));
+    // Whatever another program put on the clipboard is read as guardedly as a file.
+    return parseXmlFromOutside(start, length);
 }
 } // namespace data

@@ -13,7 +13,8 @@ class SerializedXmlText
 public:
     static juce::MemoryBlock toBytes(const juce::XmlElement& element);
 
-    // The document element, or nullptr when the bytes are not valid UTF-8 or not a document.
+    // The document element, or nullptr when the bytes are not a document data::parseXmlFromOutside
+    // takes.
     // The text ends at the first 0 byte or at the end of the block.
     static std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& bytes);
 };

@@ -1,7 +1,7 @@
 #include "file/MemoryBasedZipUncompressor.h"
 
+#include "data/Utf8Text.h"
 #include "file/EntryInflater.h"
-#include "file/Utf8Text.h"
 
 namespace file
 {
@@ -102,7 +102,7 @@ void MemoryBasedZipUncompressor::parseDirectory()
                 break;
 
             EntryRecord entry;
-            entry.name = utf8ToString(record + directoryRecordSize, nameLength);
+            entry.name = data::utf8ToString(record + directoryRecordSize, nameLength);
             entry.flags = read16(record + 8);
             entry.method = read16(record + 10);
             entry.compressedSize = read32(record + 20);

@@ -5,7 +5,13 @@
 #if JUCE_LINUX
 #include <fontconfig/fontconfig.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <dirent.h>
+#include <map>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -81,42 +87,154 @@ bool isInside(const juce::File& file, const juce::Array<juce::File>& folders)
     return false;
 }
 
-// Makes the folder of links named after the files (so the same files give the same folder),
-// or finds it made by an earlier start. Folders for other files are removed.
-juce::File linkFolder(const juce::StringArray& files, const juce::File& cacheFolder)
-{
-    const auto name = "framework-fonts-" + juce::String::toHexString(files.joinIntoString("\n").hashCode64());
-    const auto folder = cacheFolder.getChildFile(name);
-    if (folder.isDirectory())
-        return folder;
+constexpr const char* linkFolderPrefix = "framework-fonts-";
+constexpr const char* makingMark = ".making-";
+constexpr const char* usedByMark = ".used-by-";
 
-    // Made aside and renamed into place, so that a start never sees a folder half made.
-    const auto making =
-        cacheFolder.getChildFile(name + ".making-" + juce::String(static_cast<int>(getpid())));
-    if (!making.createDirectory())
-        return {};
+// A folder itself (not a link to one) that belongs to the user running the program.
+bool isOwnRealFolder(const juce::File& folder)
+{
+    struct stat status;
+    return lstat(folder.getFullPathName().toRawUTF8(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == getuid();
+}
+
+bool isOwnFile(const juce::File& file)
+{
+    struct stat status;
+    return lstat(file.getFullPathName().toRawUTF8(), &status) == 0 && status.st_uid == getuid();
+}
+
+// False while the process lives (also when it belongs to someone else) or for no number.
+bool processHasEnded(int pid)
+{
+    return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// The link's name for the i-th file: numbered in the files' order, so that where two files give
+// the same family and style the framework, which orders them by path, takes the same one.
+juce::String linkName(const juce::StringArray& files, int i)
+{
+    return juce::String(i).paddedLeft('0', juce::String(files.size()).length()) + "-" +
+           juce::File(files[i]).getFileName();
+}
+
+// Whether the folder is a real folder of the user's holding exactly the links this program makes
+// to the files, and nothing else: a folder of that name made by someone else, a link, or one
+// holding other files would let another hand choose what the framework opens.
+bool holdsExactlyTheLinks(const juce::File& folder, const juce::StringArray& files)
+{
+    if (!isOwnRealFolder(folder))
+        return false;
+    std::map<juce::String, juce::String> expected;
     for (int i = 0; i < files.size(); ++i)
+        expected[linkName(files, i)] = files[i];
+    DIR* listing = opendir(folder.getFullPathName().toRawUTF8());
+    if (listing == nullptr)
+        return false;
+    size_t seen = 0;
+    bool exact = true;
+    while (const auto* entry = readdir(listing))
     {
-        const juce::File target(files[i]);
-        // Numbered in the files' order, so that where two files give the same family and style
-        // the framework, which orders them by path, takes the same one as before.
-        const auto number = juce::String(i).paddedLeft('0', juce::String(files.size()).length());
-        if (!target.createSymbolicLink(making.getChildFile(number + "-" + target.getFileName()), true))
+        const auto name = juce::String::fromUTF8(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const auto found = expected.find(name);
+        const auto path = folder.getChildFile(name).getFullPathName();
+        struct stat status;
+        char target[PATH_MAX];
+        const auto length =
+            found != expected.end() && lstat(path.toRawUTF8(), &status) == 0 && S_ISLNK(status.st_mode)
+                ? readlink(path.toRawUTF8(), target, sizeof(target))
+                : -1;
+        if (length < 0 || juce::String::fromUTF8(target, static_cast<int>(length)) != found->second)
         {
-            making.deleteRecursively(false);
-            return {};
+            exact = false;
+            break;
+        }
+        ++seen;
+    }
+    closedir(listing);
+    return exact && seen == expected.size();
+}
+
+// The number after `mark` in a name of the cache folder, or 0.
+int pidAfter(const juce::String& name, const char* mark)
+{
+    return name.fromLastOccurrenceOf(mark, false, false).getIntValue();
+}
+
+// Marks the folder as used by this program for as long as it runs: "<folder>.used-by-<pid>".
+juce::File usedByMarkFor(const juce::File& folder)
+{
+    return folder.getSiblingFile(folder.getFileName() + usedByMark +
+                                 juce::String(static_cast<int>(getpid())));
+}
+
+// Removes what no running start needs: the half-made folders of starts that ended (crashed) and
+// the link folders no running start uses. A link folder stays while a start that still runs
+// marked it used, since the framework opens the fonts through it whenever it draws.
+void removeUnused(const juce::File& cacheFolder, const juce::File& current)
+{
+    const int self = static_cast<int>(getpid());
+    juce::StringArray inUse;
+    const auto entries = cacheFolder.findChildFiles(juce::File::findFilesAndDirectories, false,
+                                                    juce::String(linkFolderPrefix) + "*");
+    for (const auto& entry : entries)
+    {
+        const auto name = entry.getFileName();
+        if (name.contains(usedByMark))
+        {
+            const auto pid = pidAfter(name, usedByMark);
+            const auto folderName = name.upToFirstOccurrenceOf(usedByMark, false, false);
+            // This start's own marks of other folders are left from a start of the same number.
+            if ((processHasEnded(pid) || (pid == self && folderName != current.getFileName())) &&
+                isOwnFile(entry))
+                entry.deleteFile();
+            else
+                inUse.add(folderName);
+        }
+        else if (name.contains(makingMark))
+        {
+            if (processHasEnded(pidAfter(name, makingMark)) && isOwnRealFolder(entry))
+                entry.deleteRecursively(false); // the links only, never the fonts
         }
     }
-    if (std::rename(making.getFullPathName().toRawUTF8(), folder.getFullPathName().toRawUTF8()) != 0)
-        making.deleteRecursively(false); // another start made it meanwhile
-    if (!folder.isDirectory())
+    for (const auto& entry : entries)
+        if (!entry.getFileName().contains(".") && entry != current && !inUse.contains(entry.getFileName()) &&
+            isOwnRealFolder(entry))
+            entry.deleteRecursively(false); // the links only, never the fonts
+}
+
+// Makes the folder of links named after the files (so the same files give the same folder),
+// or finds it made by an earlier start. Folders no running start uses are removed.
+juce::File linkFolder(const juce::StringArray& files, const juce::File& cacheFolder)
+{
+    const auto folder = cacheFolder.getChildFile(
+        linkFolderPrefix + juce::String::toHexString(files.joinIntoString("\n").hashCode64()));
+    // Marked before it is made, so that no other start removes it meanwhile.
+    const auto mark = usedByMarkFor(folder);
+    if (!mark.create())
         return {};
 
-    for (const auto& old :
-         cacheFolder.findChildFiles(juce::File::findDirectories, false, "framework-fonts-*"))
-        if (old != folder && !old.getFileName().contains(".making-"))
-            old.deleteRecursively(false); // the links only, never the fonts
-    return folder;
+    if (!folder.exists() && !folder.isSymbolicLink())
+    {
+        // Made aside and renamed into place, so that a start never sees a folder half made.
+        const auto making = folder.getSiblingFile(folder.getFileName() + makingMark +
+                                                  juce::String(static_cast<int>(getpid())));
+        bool made = making.createDirectory();
+        for (int i = 0; made && i < files.size(); ++i)
+            made = juce::File(files[i]).createSymbolicLink(making.getChildFile(linkName(files, i)), true);
+        if (!made ||
+            std::rename(making.getFullPathName().toRawUTF8(), folder.getFullPathName().toRawUTF8()) != 0)
+            making.deleteRecursively(false); // failed, or another start made it meanwhile
+    }
+
+    const bool usable = holdsExactlyTheLinks(folder, files);
+    if (!usable)
+        mark.deleteFile();
+    removeUnused(cacheFolder, usable ? folder : juce::File());
+    return usable ? folder : juce::File();
 }
 #endif
 } // namespace

@@ -33,9 +33,13 @@ juce::StringArray filesToScan(const std::vector<InstalledFace>& faces,
 std::vector<InstalledFace> installedFaces();
 
 // Points the framework's font scan at a folder of links in cacheFolder to filesToScan (made
-// again when the files change) and returns that folder. Does nothing and returns no folder
-// when JUCE_FONT_PATH is set already, when no file or link can be had, or elsewhere than on
-// Linux: the framework then scans all its folders, as it always did.
+// again when the files change) and returns that folder. A folder of that name is used only when
+// it is a real folder of the user's holding exactly those links. The folder is marked used
+// ("<folder>.used-by-<pid>") while this start runs; folders no running start uses, and
+// half-made folders of starts that crashed, are removed. Does nothing and returns no folder
+// when JUCE_FONT_PATH is set already, when no file or link can be had, when the folder found
+// is not one this program made, or elsewhere than on Linux: the framework then scans all its
+// folders, as it always did.
 juce::File limitToFamilies(const juce::StringArray& wantedFamilies, bool japanese,
                            const juce::File& cacheFolder);
 

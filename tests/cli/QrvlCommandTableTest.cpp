@@ -371,6 +371,13 @@ std::vector<CommandCase> failureCases()
          1,
          {},
          {"error 10: The quarvel holds other data than was written.\nDiffering: Program 7\n"}},
+        {"WrittenButTheReadBackBreaks",
+         {"device", "write", "prog.qrvlprog", "--program", "7", "--virtual-device", "--virtual-fault=broken",
+          "--verify", "--yes"},
+         1,
+         {},
+         {"error 11: written; verify failed: the quarvel could not be read back.\n"
+          "Reading back: Received MIDI message is broken.\n"}},
         {"DiffMissingFile", {"diff", "missing.qrvllib", "lib.qrvllib"}, 1, {}, {"error 14: "}},
         {"DiffWithSilentDevice",
          {"diff", "device", "lib.qrvllib", "--virtual-device", "--virtual-fault=silent", "--retries=0"},

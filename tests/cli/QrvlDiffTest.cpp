@@ -44,7 +44,9 @@ protected:
         clitest::writeFixtures(dir());
         auto changed = clitest::fixtureLibrary();
         changed.program(2).setName("Renamed");
+        // Programs 6 and 10 change places.
         changed.program(5) = clitest::fixtureLibrary().program(9);
+        changed.program(9) = clitest::fixtureLibrary().program(5);
         auto information = changed.program(7).getInformation();
         information.setComment("a new comment");
         changed.program(7).setInformation(information);
@@ -63,7 +65,8 @@ TEST_F(QrvlDiff, TwoLibrariesPrintTheExpectedJson)
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, expectedJson({{3, "\"changed\", \"differences\": [\"name\"]"},
                                      {6, "\"moved\", \"sameAs\": 10"},
-                                     {8, "\"changed\", \"differences\": [\"comment\"]"}},
+                                     {8, "\"changed\", \"differences\": [\"comment\"]"},
+                                     {10, "\"moved\", \"sameAs\": 6"}},
                                     {{2, "\"changed\""}}));
 }
 
@@ -74,6 +77,7 @@ TEST_F(QrvlDiff, TextShowsOneLinePerDifferingItem)
     EXPECT_EQ(run.out, "program 3: changed name\n"
                        "program 6: moved, same as program 10 of A\n"
                        "program 8: changed comment\n"
+                       "program 10: moved, same as program 6 of A\n"
                        "scale 2: changed\n");
 }
 
@@ -100,6 +104,56 @@ TEST_F(QrvlDiff, AProgramFileHoldsProgramOneOnly)
           "\"octaves\": [{\"number\": 1, \"status\": \"missing\"}"})
         EXPECT_NE(run.out.find(missing), std::string::npos) << missing;
 }
+
+// With --exit-code the status says what diff(1)'s does: 0 the same, 1 different, 2 trouble.
+struct DiffStatusCase
+{
+    const char* name;
+    std::vector<const char*> arguments;
+    int exitStatus;
+};
+
+void PrintTo(const DiffStatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QrvlDiffStatus : public QrvlDiff, public testing::WithParamInterface<DiffStatusCase>
+{
+};
+
+TEST_P(QrvlDiffStatus, TellsSameDifferentAndTroubleApart)
+{
+    juce::StringArray arguments;
+    for (const auto* argument : GetParam().arguments)
+        arguments.add(argument);
+
+    const auto run = runQrvl(arguments, dir());
+
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitStatuses, QrvlDiffStatus,
+    testing::Values(
+        DiffStatusCase{"Same", {"diff", "lib.qrvllib", "lib.qrvllib", "--exit-code"}, 0},
+        DiffStatusCase{"Different", {"diff", "lib.qrvllib", "changed.qrvllib", "--exit-code"}, 1},
+        DiffStatusCase{
+            "DifferentAsJson", {"diff", "lib.qrvllib", "changed.qrvllib", "--json", "--exit-code"}, 1},
+        DiffStatusCase{"UnreadableA", {"diff", "notzip.qrvllib", "lib.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"MissingB", {"diff", "lib.qrvllib", "missing.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"DeviceNotFound",
+                       {"diff", "device", "lib.qrvllib", "--in", "no such input", "--out", "no such output",
+                        "--exit-code"},
+                       2},
+        DiffStatusCase{"OnlyOneSide", {"diff", "lib.qrvllib", "--exit-code"}, 2},
+        DiffStatusCase{"BothDevice", {"diff", "device", "device", "--exit-code"}, 2},
+        DiffStatusCase{"NotComparable", {"diff", "lib.qrvllib", "12tet.scl", "--exit-code"}, 2},
+        // Without --exit-code a difference is no failure, and a failure is 1 as in every command.
+        DiffStatusCase{"DifferentWithoutExitCode", {"diff", "lib.qrvllib", "changed.qrvllib"}, 0},
+        DiffStatusCase{"UnreadableWithoutExitCode", {"diff", "notzip.qrvllib", "lib.qrvllib"}, 1},
+        DiffStatusCase{"OnlyOneSideWithoutExitCode", {"diff", "lib.qrvllib"}, 2}),
+    [](const testing::TestParamInfo<DiffStatusCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(QrvlDiff, ASyxOfTheLibraryDiffersInNothingButCarriesNoTexts)
 {

@@ -82,8 +82,10 @@ TEST_P(QrvlGuardedWrite, KeepsTheStateBeforeWritesAndVerifies)
     }
     EXPECT_EQ(run.out.find("verified") != std::string::npos, verify && !caught) << run.out;
 
-    const auto kept = dir().getChildFile("kept").findChildFiles(juce::File::findFiles, false);
+    // The backup, beside the folder's record of the writes.
+    const auto kept = dir().getChildFile("kept").findChildFiles(juce::File::findFiles, false, "*.qrvl*");
     ASSERT_EQ(kept.size(), backup ? 1 : 0);
+    EXPECT_EQ(dir().getChildFile("kept/Backups.xml").existsAsFile(), backup);
     if (backup)
     {
         const auto& file = kept.getFirst();

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Could not keep a backup of the quarvel.", "Nothing was written."},
         ErrorCase{10, "MidiCommunicationErrorVerifyFailed", "MidiCommunicationErrorVerifyFailedDetail",
                   "The quarvel holds other data than was written.", "Differing:"},
-        ErrorCase{11, "", "", "", ""}, ErrorCase{-1, "", "", "", ""}),
+        ErrorCase{11, "MidiCommunicationErrorVerifyReadBackFailed",
+                  "MidiCommunicationErrorVerifyReadBackFailedDetail",
+                  "written; verify failed: the quarvel could not be read back.", "Reading back:"},
+        ErrorCase{12, "", "", "", ""}, ErrorCase{-1, "", "", "", ""}),
     [](const auto& testInfo) { return "Code" + std::to_string(testInfo.index); });
 
 // ---------------------------------------------------------------------------------------

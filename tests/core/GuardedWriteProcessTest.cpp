@@ -182,6 +182,59 @@ TEST_F(GuardedWrite, AVerifyFailureNamesAtMostThreeItems)
     EXPECT_EQ(process.getDetail(), "Differing: Program 6, Program 7, Program 8, ...");
 }
 
+// A read-back that fails after a successful write must not read as a failed write.
+struct ReadBackFault
+{
+    const char* name;
+    VirtualDeviceFault fault;
+    const char* why;
+};
+
+void PrintTo(const ReadBackFault& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FailingReadBack : public GuardedWrite, public testing::WithParamInterface<ReadBackFault>
+{
+};
+
+TEST_P(FailingReadBack, SaysTheDeviceWasWrittenAndWhyTheVerifyFailed)
+{
+    rig.device->setFault(DeviceRequest::ProgramDumpRequest, GetParam().fault);
+    const auto items = DeviceMemoryItems::programList({3, 4});
+    GuardedWriteProcess process(*rig.deviceManager, items, toWrite, {nullptr, true});
+
+    EXPECT_EQ(rig.run(process), 1);
+
+    EXPECT_EQ(process.getResult(), Code::VerifyReadBackFailed);
+    EXPECT_EQ(process.getMessage(), "written; verify failed: the quarvel could not be read back.");
+    EXPECT_TRUE(process.getDetail().startsWith(juce::String("Reading back: ") + GetParam().why))
+        << process.getDetail();
+    EXPECT_TRUE(process.getDifferingItems().isEmpty());
+    expectSamePlaces(rig.readDevice(), toWrite, items, "device");
+}
+
+VirtualDeviceFault silent()
+{
+    VirtualDeviceFault fault;
+    fault.noReply = true;
+    return fault;
+}
+
+VirtualDeviceFault truncated()
+{
+    VirtualDeviceFault fault;
+    fault.truncateReplyTo = 20;
+    return fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingReadBack,
+                         testing::Values(ReadBackFault{"Silent", silent(), "Timeout."},
+                                         ReadBackFault{"Broken", truncated(),
+                                                       "Received MIDI message is broken."}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(GuardedWrite, LeavesTheSourceLibraryAsItWas)
 {
     const auto copy = toWrite;

@@ -154,13 +154,50 @@ std::vector<ComparisonCase> comparisonCases()
              b.carriesTexts = false;
          },
          {}},
-        {"Moved",
+        // Moved: the place's sound left its old place, which now holds something else.
+        {"Swapped",
          [](auto& a, auto& b)
          {
              b.library.program(5) = a.library.program(9);
-             b.library.scale(0) = a.library.scale(5);
+             b.library.program(9) = a.library.program(5);
          },
-         {{Place::program, 6, Status::moved, {}, 10}, {Place::scale, 1, Status::moved, {}, 6}}},
+         {{Place::program, 6, Status::moved, {}, 10}, {Place::program, 10, Status::moved, {}, 6}}},
+        {"MovedAndTheOldPlaceRewritten",
+         [](auto& a, auto& b)
+         {
+             b.library.scale(0) = a.library.scale(5);
+             b.library.scale(5) = testsupport::distinctScale(77);
+         },
+         {{Place::scale, 1, Status::moved, {}, 6}, {Place::scale, 6, Status::changed, {}}}},
+        // Only changed: the sound equal to the place's new one is still in its own place.
+        {"CopiedWithTheOriginalStillThere",
+         [](auto& a, auto& b)
+         {
+             a.library.program(9) = a.library.program(5);
+             a.library.program(9).setName("Source");
+             b.library.program(9) = a.library.program(9);
+             b.library.program(5) = a.library.program(9);
+         },
+         {{Place::program, 6, Status::changed, {D::name}}}},
+        {"InitialisedWhileTheFirstSideHasABlankProgram",
+         [](auto& a, auto& b)
+         {
+             a.library.program(56) = ProgramData();
+             b.library.program(56) = ProgramData();
+             a.library.program(3) = ProgramData();
+             a.library.program(3).setName("Before");
+             b.library.program(3) = ProgramData();
+         },
+         {{Place::program, 4, Status::changed, {D::name}}}},
+        {"CopiedFromAPlaceTheSecondSideDoesNotHold",
+         [](auto& a, auto& b)
+         {
+             b.programs[9] = false;
+             a.library.program(9) = a.library.program(5);
+             a.library.program(9).setName("Source");
+             b.library.program(5) = a.library.program(9);
+         },
+         {{Place::program, 6, Status::changed, {D::name}}, {Place::program, 10, Status::missing, {}}}},
         {"ChangedTunings",
          [](auto&, auto& b)
          {

@@ -1,6 +1,7 @@
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/p40716/preferences/PreferenceDefaults.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/ProgramListHeight.h"
 #include "support/ScopedTemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,21 @@ TEST_F(PreferencesDataTest, ABrokenFileStartsEmpty)
     EXPECT_TRUE(preferences.getBool(keys::autoReceive, false));
 }
 
+// The settings file is read as guardedly as any file from outside: elements nested deeper than
+// any settings file nests them, behind "/>" in text, make it a broken file.
+TEST_F(PreferencesDataTest, ADeeplyNestedFileStartsEmpty)
+{
+    juce::String nested;
+    for (int i = 0; i < 100; ++i)
+        nested << "<a>";
+    for (int i = 0; i < 100; ++i)
+        nested << "</a>";
+    writeSettings("<PreferencesData><AutoReceive Value=\"0\"/><MidiInPort>" +
+                  juce::String::repeatedString("/>", 100) + nested + "</MidiInPort></PreferencesData>");
+    const PreferencesData preferences(temporary.getFolder());
+    EXPECT_FALSE(preferences.hasKey(keys::autoReceive));
+}
+
 TEST(PreferencesDataWithoutFolder, KeepsSettingsInMemory)
 {
     PreferencesData preferences{juce::File()};
@@ -187,3 +203,34 @@ INSTANTIATE_TEST_SUITE_P(Values, PreferencesBoolParsing,
                                          BoolCase{"  t", true}, BoolCase{"2", false},
                                          BoolCase{"false", false}, BoolCase{"no", false}, BoolCase{"", false},
                                          BoolCase{" 10", true}, BoolCase{"on", false}));
+
+// The row height of the lists, read in one place: a missing, broken or insane value gives 25.
+struct ListHeightCase
+{
+    const char* stored;
+    int expected;
+};
+
+void PrintTo(const ListHeightCase& row, std::ostream* out)
+{
+    *out << "stored \"" << row.stored << "\"";
+}
+
+class ProgramListHeightReading : public testing::TestWithParam<ListHeightCase>
+{
+};
+
+TEST_P(ProgramListHeightReading, GivesTheDefaultOutsideSaneHeights)
+{
+    PreferencesData preferences{juce::File()};
+    preferences.setString(keys::programListHeight, GetParam().stored);
+    EXPECT_EQ(p40716_preferences::readProgramListHeight(preferences), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProgramListHeightReading,
+                         testing::Values(ListHeightCase{"25", 25}, ListHeightCase{"40", 40},
+                                         ListHeightCase{"10", 10}, ListHeightCase{"200", 200},
+                                         ListHeightCase{"9", 25}, ListHeightCase{"201", 25},
+                                         ListHeightCase{"0", 25}, ListHeightCase{"-5", 25},
+                                         ListHeightCase{"30000000", 25}, ListHeightCase{"2147483647", 25},
+                                         ListHeightCase{"abc", 25}, ListHeightCase{"", 25}));

@@ -146,7 +146,7 @@ TEST_P(StepRetry, GoesAgainOnlyAfterNoAnswerOrABrokenOne)
     }
 }
 
-const auto silent = Misbehaviour::silent;
+const auto unanswered = Misbehaviour::silent;
 const auto broken = Misbehaviour::broken;
 const auto refusing = Misbehaviour::refusing;
 const auto receive = RetriedStep::receiveProgram;
@@ -155,21 +155,22 @@ const auto write = RetriedStep::writeProgram;
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepRetry,
     testing::Values(
-        RetryCase{"ReceiveAnsweredAtOnce", receive, silent, 0, 3, Code::NoError, 1},
-        RetryCase{"ReceiveSilentOnce", receive, silent, 1, 3, Code::NoError, 2},
-        RetryCase{"ReceiveSilentThreeTimes", receive, silent, 3, 3, Code::NoError, 4},
-        RetryCase{"ReceiveSilentFourTimes", receive, silent, 4, 3, Code::Timeout, 4},
-        RetryCase{"ReceiveSilentOnceWithoutRetries", receive, silent, 1, 0, Code::Timeout, 1},
-        RetryCase{"ReceiveSilentFiveTimesWithFiveRetries", receive, silent, 5, 5, Code::NoError, 6},
+        RetryCase{"ReceiveAnsweredAtOnce", receive, unanswered, 0, 3, Code::NoError, 1},
+        RetryCase{"ReceiveSilentOnce", receive, unanswered, 1, 3, Code::NoError, 2},
+        RetryCase{"ReceiveSilentThreeTimes", receive, unanswered, 3, 3, Code::NoError, 4},
+        RetryCase{"ReceiveSilentFourTimes", receive, unanswered, 4, 3, Code::Timeout, 4},
+        RetryCase{"ReceiveSilentOnceWithoutRetries", receive, unanswered, 1, 0, Code::Timeout, 1},
+        RetryCase{"ReceiveSilentFiveTimesWithFiveRetries", receive, unanswered, 5, 5, Code::NoError, 6},
         RetryCase{"ReceiveBrokenTwice", receive, broken, 2, 3, Code::NoError, 3},
         RetryCase{"ReceiveAlwaysBroken", receive, broken, -1, 2, Code::MessageBroken, 3},
         RetryCase{"ReceiveRefused", receive, refusing, 1, 3, Code::ReceiveNakOnReceive, 1},
-        RetryCase{"ScaleSilentTwice", RetriedStep::receiveScale, silent, 2, 3, Code::NoError, 3},
-        RetryCase{"WriteUnacknowledgedOnce", write, silent, 1, 3, Code::NoError, 2},
-        RetryCase{"WriteNeverAcknowledged", write, silent, -1, 3, Code::Timeout, 4},
+        RetryCase{"ScaleSilentTwice", RetriedStep::receiveScale, unanswered, 2, 3, Code::NoError, 3},
+        RetryCase{"WriteUnacknowledgedOnce", write, unanswered, 1, 3, Code::NoError, 2},
+        RetryCase{"WriteNeverAcknowledged", write, unanswered, -1, 3, Code::Timeout, 4},
         RetryCase{"WriteRefused", write, refusing, 1, 3, Code::ReceiveNakOnWrite, 1},
-        RetryCase{"OctaveWriteUnacknowledgedTwice", RetriedStep::writeOctave, silent, 2, 1, Code::Timeout, 2},
-        RetryCase{"CurrentProgramUnacknowledgedOnce", RetriedStep::transmitCurrentProgram, silent, 1, 3,
+        RetryCase{"OctaveWriteUnacknowledgedTwice", RetriedStep::writeOctave, unanswered, 2, 1, Code::Timeout,
+                  2},
+        RetryCase{"CurrentProgramUnacknowledgedOnce", RetriedStep::transmitCurrentProgram, unanswered, 1, 3,
                   Code::NoError, 2}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

@@ -43,8 +43,8 @@ class ComparisonWindowRows : public testing::TestWithParam<RowCase>
 {
 };
 
-// One program renamed on the device (the name column shows both names), one holding another
-// program of the document, one user scale changed.
+// One program renamed on the device (the name column shows both names), two programs that
+// changed places, one user scale changed.
 TEST_P(ComparisonWindowRows, SayHowEachPlaceStands)
 {
     testsupport::resetApplicationState();
@@ -54,6 +54,7 @@ TEST_P(ComparisonWindowRows, SayHowEachPlaceStands)
     sides.device.program(6) = sides.document.program(6);
     sides.device.program(6).setName("RENAMED");
     sides.device.program(11) = sides.document.program(40);
+    sides.device.program(40) = sides.document.program(11);
     sides.device.scale(1) = testsupport::distinctScale(99);
 
     std::unique_ptr<ComparisonComponent> shown;
@@ -64,7 +65,7 @@ TEST_P(ComparisonWindowRows, SayHowEachPlaceStands)
             ASSERT_EQ(window.getRows().size(), 112u);
             EXPECT_EQ(window.getList().getModel()->getNumRows(), 112);
             EXPECT_EQ(window.getSummary().getText(),
-                      "The quarvel differs from the document in 2 programs and 1 user scale.");
+                      "The quarvel differs from the document in 3 programs and 1 user scale.");
             const auto& row = window.getRows()[static_cast<size_t>(GetParam().row)];
             EXPECT_EQ(row.place, GetParam().place);
             EXPECT_TRUE(row.name.endsWith(GetParam().nameEnding)) << row.name;
@@ -80,14 +81,15 @@ TEST_P(ComparisonWindowRows, SayHowEachPlaceStands)
     testsupport::resetApplicationState();
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ComparisonWindowRows,
-                         testing::Values(RowCase{0, "Program 1", "FIRST", "Same", false},
-                                         RowCase{6, "Program 7", " / RENAMED", "Changed: name", true},
-                                         RowCase{11, "Program 12", "",
-                                                 "Moved: same as the document's Program 41", true},
-                                         RowCase{100, "User scale 1", "", "Same", false},
-                                         RowCase{101, "User scale 2", "", "Changed", true},
-                                         RowCase{111, "User octave 6", "", "Same", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Places, ComparisonWindowRows,
+    testing::Values(RowCase{0, "Program 1", "FIRST", "Same", false},
+                    RowCase{6, "Program 7", " / RENAMED", "Changed: name", true},
+                    RowCase{11, "Program 12", "", "Moved: same as the document's Program 41", true},
+                    RowCase{40, "Program 41", "", "Moved: same as the document's Program 12", true},
+                    RowCase{100, "User scale 1", "", "Same", false},
+                    RowCase{101, "User scale 2", "", "Changed", true},
+                    RowCase{111, "User octave 6", "", "Same", false}));
 
 TEST(ComparisonWindow, TheSameMemorySaysSoAndDrawsEveryRow)
 {

@@ -76,10 +76,11 @@ protected:
         }
     }
 
+    // The record files the backups hold, also in a write's own folder; not the folder's manifest.
     juce::Array<juce::File> backupFiles() const
     {
         return p40716_menu::DeviceCommands::backupFolder(preferences)
-            .findChildFiles(juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no);
+            .findChildFiles(juce::File::findFiles, true, "*.qrvl*", juce::File::FollowSymlinks::no);
     }
 
     // The backup holds what the device held before the write, place by place.
@@ -102,9 +103,13 @@ protected:
         }
         case WriteKind::programs:
         {
+            // One write of two programs: one folder holding a file each.
             ASSERT_EQ(files.size(), 2);
-            EXPECT_TRUE(files[0].getFileName().endsWith(" Program 004.qrvlprog")) << files[0].getFileName();
-            EXPECT_TRUE(files[1].getFileName().endsWith(" Program 078.qrvlprog")) << files[1].getFileName();
+            EXPECT_EQ(files[0].getFileName(), "Program 004.qrvlprog");
+            EXPECT_EQ(files[1].getFileName(), "Program 078.qrvlprog");
+            EXPECT_EQ(files[0].getParentDirectory(), files[1].getParentDirectory());
+            EXPECT_TRUE(files[0].getParentDirectory().getFileName().endsWith(" 2 programs"))
+                << files[0].getParentDirectory().getFileName();
             p40716_data::ProgramData kept;
             ASSERT_EQ(p40716_file::ProgramFileReader(kept).read(files[1]), 0);
             EXPECT_EQ(imageOf(kept), imageOf(deviceContents.program(77)));
@@ -218,6 +223,29 @@ TEST_F(DeviceCommandsTest, AVerifyThatFindsAnotherByteStoredIsAFailureNamingTheP
     EXPECT_TRUE(line.contains("Differing: Program 1")) << line;
     // The backup was kept before the write and is named.
     EXPECT_TRUE(line.contains("; backup in ")) << line;
+}
+
+// The write went through; only reading it back failed: the line must not call it a failed write.
+TEST_F(DeviceCommandsTest, AReadBackThatFailsAfterTheWriteSaysTheQuarvelWasWritten)
+{
+    manager.setRunner(nullptr);
+    preferences.setBool(keys::backupBeforeWriting, false);
+    preferences.setBool(keys::verifyAfterWriting, true);
+    library() = testsupport::distinctLibrary(9);
+    p40716_midi::VirtualDeviceFault silence;
+    silence.noReply = true;
+    rig.device->setFault(p40716_midi::DeviceRequest::TuneOctDumpRequest, silence);
+
+    commands().writeLibrary();
+
+    EXPECT_EQ(imageOf(rig.device->getProgram(0)), imageOf(library().program(0)));
+    EXPECT_TRUE(status().isFailure());
+    const auto line = status().getText();
+    EXPECT_TRUE(line.startsWith("Write Library Data in ")) << line;
+    EXPECT_TRUE(
+        line.contains(": written; verify failed: the quarvel could not be read back. Reading back: Timeout."))
+        << line;
+    EXPECT_FALSE(line.contains("failed after")) << line;
 }
 
 TEST_F(DeviceCommandsTest, ABackupThatCannotBeKeptWritesNothingAndSaysWhy)

@@ -1,4 +1,5 @@
 #include "ui/file/FileDialogProcessor.h"
+#include "ScriptedFileDialogs.h"
 #include "app/ApplicationUndoManager.h"
 #include "app/DataEditStatus.h"
 #include "app/FileDiscardInteraction.h"
@@ -12,6 +13,7 @@
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
 #include "support/CenterLibrary.h"
+#include "support/CraftedLibrary.h"
 #include "support/LibraryRecords.h"
 #include "support/ScopedTemporaryFolder.h"
 #include "ui/dialog/ModalDialogPresenter.h"
@@ -30,52 +32,7 @@ namespace
 using p40716_application::FileAccessProcessor;
 using p40716_application::FileDialogProcessor;
 using p40716_application::FileDropProcessor;
-
-class ScriptedFileDialogs : public p40716_application::FileDialogInteraction
-{
-public:
-    juce::File chooseFileToOpen(const juce::String& title, const juce::String& pattern) override
-    {
-        return answer(title, pattern);
-    }
-    juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) override
-    {
-        return answer(title, pattern);
-    }
-    std::optional<p40716_data::PresetInformation> askPresetInformation() override
-    {
-        ++presetQuestions;
-        return presetInformation;
-    }
-    bool askOkCancel(const juce::String& title, const juce::String& message) override
-    {
-        questions.add(title + ": " + message);
-        return replaceAnswer;
-    }
-    void showMessage(const juce::String& title, const juce::String& message) override
-    {
-        messages.add(title + ": " + message);
-    }
-    void showMessageOverDialog(const juce::String& title, const juce::String& message) override
-    {
-        messages.add("over dialog, " + title + ": " + message);
-    }
-
-    juce::File chosenFile;
-    std::optional<p40716_data::PresetInformation> presetInformation;
-    juce::StringArray choosers;
-    juce::StringArray messages;
-    juce::StringArray questions;
-    bool replaceAnswer = false;
-    int presetQuestions = 0;
-
-private:
-    juce::File answer(const juce::String& title, const juce::String& pattern)
-    {
-        choosers.add(title + " " + pattern);
-        return chosenFile;
-    }
-};
+using testsupport::ScriptedFileDialogs;
 
 // Answers every message box at once with a fixed result.
 class AnsweringPresenter : public ui::ModalDialogPresenter
@@ -527,6 +484,22 @@ TEST_F(FileDialogProcessorTest, ADroppedFileThatIsNoLibraryShowsTheReadError)
     FileDropProcessor(dialogs, FileAccessProcessor(presets())).openLibrary(dropped);
 
     EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
+}
+
+// A library whose first program information nests 180,000 elements deep behind as many "/>":
+// dropped on the window, it shows the read error instead of ending the program.
+TEST_F(FileDialogProcessorTest, ADroppedLibraryNestedTooDeepShowsTheReadError)
+{
+    const auto dropped = inFolder("crafted.qrvllib");
+    const auto crafted = testsupport::libraryFileWithFirstProgramInformation(
+        testsupport::distinctLibrary(1), testsupport::nestingHiddenBehindSlashes(180000));
+    ASSERT_TRUE(dropped.replaceWithData(crafted.getData(), crafted.getSize()));
+
+    FileDropProcessor(dialogs, FileAccessProcessor(presets())).openLibrary(dropped);
+
+    EXPECT_EQ(dialogs.messages, juce::StringArray(localizedText("CommonErrorDialogTitle") + ": " +
+                                                  localizedText("ReadErrorFailedToReadProgramInformation")));
     EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
 } // namespace

@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+
+#if JUCE_LINUX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using ui::frameworkfontscan::InstalledFace;
 
@@ -156,8 +162,156 @@ TEST(FrameworkFontScan, PointsTheFrameworkAtAFolderOfLinksToTheChosenFiles)
     EXPECT_NE(japanese, folder);
     EXPECT_TRUE(japanese.isDirectory());
     EXPECT_FALSE(folder.exists());
-    EXPECT_EQ(cache.getFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+    juce::StringArray left;
+    for (const auto& entry : cache.getFolder().findChildFiles(juce::File::findFilesAndDirectories, false))
+        left.add(entry.getFileName());
+    left.sort(false);
+    juce::StringArray expectedLeft;
+    expectedLeft.add(japanese.getFileName());
+    expectedLeft.add(japanese.getFileName() + ".used-by-" + juce::String(getpid()));
+    EXPECT_EQ(left, expectedLeft);
 }
+
+// What may stand in the cache under the folder's name, or beside it, before a start.
+namespace
+{
+// The number of a process that has ended.
+int endedProcess()
+{
+    const auto child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return static_cast<int>(child);
+}
+
+class FontLinkFolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The name the folder of links for these families takes.
+        expected = ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder());
+        ASSERT_TRUE(expected.isDirectory());
+        unsetenv("JUCE_FONT_PATH"); // as at the next start
+        ASSERT_TRUE(cache.getFolder().deleteRecursively(false));
+        ASSERT_TRUE(cache.getFolder().createDirectory().wasOk());
+    }
+
+    juce::File start()
+    {
+        const auto folder = ui::frameworkfontscan::limitToFamilies(wanted, false, cache.getFolder());
+        found = fontPath();
+        unsetenv("JUCE_FONT_PATH");
+        return folder;
+    }
+
+    // A folder of one link, to a file no font folder holds.
+    juce::File foreignFolder(const juce::String& name)
+    {
+        const auto folder = cache.getFolder().getChildFile(name);
+        EXPECT_TRUE(folder.createDirectory().wasOk());
+        EXPECT_TRUE(juce::File("/etc/hostname").createSymbolicLink(folder.getChildFile("0-hostname"), true));
+        return folder;
+    }
+
+    const testsupport::ScopedEnvironment unset{{{"JUCE_FONT_PATH", ""}}};
+    const testsupport::ScopedTemporaryFolder cache;
+    const juce::StringArray wanted = ui::fontfamilies::arialCandidates();
+    juce::File expected;
+    juce::String found;
+};
+
+// The folder's name is taken by something this program did not make: it is not used, and the
+// framework scans all its folders.
+struct ForeignFolderCase
+{
+    const char* name;
+    std::function<void(const juce::File& expected, const juce::File& cache)> make;
+};
+
+void PrintTo(const ForeignFolderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ForeignLinkFolder : public FontLinkFolder, public testing::WithParamInterface<ForeignFolderCase>
+{
+};
+
+TEST_P(ForeignLinkFolder, IsNotUsed)
+{
+    GetParam().make(expected, cache.getFolder());
+    if (IsSkipped() || HasFatalFailure())
+        return;
+
+    EXPECT_EQ(start(), juce::File());
+    EXPECT_EQ(found, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignLinkFolder,
+    testing::Values(
+        ForeignFolderCase{"LinkToAFolder",
+                          [](const juce::File& expected, const juce::File& cache)
+                          {
+                              const auto elsewhere = cache.getChildFile("elsewhere");
+                              ASSERT_TRUE(elsewhere.createDirectory().wasOk());
+                              ASSERT_TRUE(elsewhere.createSymbolicLink(expected, true));
+                          }},
+        ForeignFolderCase{"LinksOutsideTheFontFolders",
+                          [](const juce::File& expected, const juce::File&)
+                          {
+                              ASSERT_TRUE(expected.createDirectory().wasOk());
+                              ASSERT_TRUE(
+                                  juce::File("/etc/hostname")
+                                      .createSymbolicLink(expected.getChildFile("0-hostname.ttf"), true));
+                          }},
+        ForeignFolderCase{"AFileBesideTheLinks",
+                          [](const juce::File& expected, const juce::File&)
+                          {
+                              ASSERT_TRUE(expected.createDirectory().wasOk());
+                              ASSERT_TRUE(expected.getChildFile("font.ttf").replaceWithText("not a link"));
+                          }},
+        ForeignFolderCase{"SomeoneElsesFolder",
+                          [](const juce::File& expected, const juce::File&)
+                          {
+                              if (getuid() != 0)
+                                  GTEST_SKIP() << "only root can give a folder to another user";
+                              ASSERT_TRUE(expected.createDirectory().wasOk());
+                              ASSERT_EQ(chown(expected.getFullPathName().toRawUTF8(), 65534, 65534), 0);
+                          }}),
+    [](const testing::TestParamInfo<ForeignFolderCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FontLinkFolder, TheHalfMadeFolderOfACrashedStartGoes)
+{
+    const auto crashed = foreignFolder("framework-fonts-0123.making-" + juce::String(endedProcess()));
+
+    EXPECT_EQ(start(), expected);
+
+    EXPECT_FALSE(crashed.exists());
+    EXPECT_TRUE(juce::File("/etc/hostname").existsAsFile());
+}
+
+// Another start, still running, draws through its own folder: it stays. The folder of a start
+// that has ended goes, with its mark.
+TEST_F(FontLinkFolder, AFolderOfARunningStartStaysAndOneOfAnEndedStartGoes)
+{
+    const auto running = foreignFolder("framework-fonts-0123");
+    ASSERT_TRUE(
+        cache.getFolder().getChildFile("framework-fonts-0123.used-by-" + juce::String(getppid())).create());
+    const auto ended = foreignFolder("framework-fonts-4567");
+    const auto endedMark =
+        cache.getFolder().getChildFile("framework-fonts-4567.used-by-" + juce::String(endedProcess()));
+    ASSERT_TRUE(endedMark.create());
+
+    EXPECT_EQ(start(), expected);
+
+    EXPECT_TRUE(running.getChildFile("0-hostname").isSymbolicLink());
+    EXPECT_FALSE(ended.exists());
+    EXPECT_FALSE(endedMark.exists());
+}
+} // namespace
 
 TEST(FrameworkFontScan, KeepsTheUsersOwnFontPath)
 {

@@ -75,5 +75,7 @@ TEST_P(ListRowHeight, IsReadAlikeEverywhere)
 INSTANTIATE_TEST_SUITE_P(StoredValues, ListRowHeight,
                          testing::Values(StoredHeight{"abc", 25, 15.0f, 1}, StoredHeight{"0", 25, 15.0f, 1},
                                          StoredHeight{"-5", 25, 15.0f, 1}, StoredHeight{"", 25, 15.0f, 1},
-                                         StoredHeight{"40", 40, 24.0f, 4}));
+                                         StoredHeight{"40", 40, 24.0f, 4},
+                                         StoredHeight{"30000000", 25, 15.0f, 1},
+                                         StoredHeight{"201", 25, 15.0f, 1}));
 } // namespace

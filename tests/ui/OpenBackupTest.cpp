@@ -1,5 +1,8 @@
 #include "ScriptedDialogPresenter.h"
+#include "ScriptedFileDialogs.h"
+#include "app/ApplicationUndoManager.h"
 #include "app/LastSavedFileStatus.h"
+#include "app/p40716/EditTransactions.h"
 #include "app/p40716/backup/BackupFolder.h"
 #include "data/p40716/DataCenter.h"
 #include "support/AppStateReset.h"
@@ -10,6 +13,7 @@
 #include "ui/command/DialogCommandInteraction.h"
 #include "ui/file/FileDialogProcessor.h"
 #include "ui/p40716/dialog/BackupChooserComponent.h"
+#include "ui/p40716/mainwindow/MainWindowTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +41,27 @@ protected:
 
     juce::File folder() const { return temporary.getFolder().getChildFile("Backups"); }
 
+    // Works on a preset folder beside the backups, as the application's sit beside its settings.
+    p40716_application::FileDialogProcessor processor()
+    {
+        return p40716_application::FileDialogProcessor(
+            dialogs,
+            p40716_application::FileAccessProcessor(temporary.getFolder().getChildFile("Preset Data")));
+    }
+
+    // A program file of `program` put into the backup folder under `name`, as a person might.
+    juce::File handNamed(const juce::String& name)
+    {
+        EXPECT_TRUE(folder().createDirectory().wasOk());
+        const auto target = folder().getChildFile(name);
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE(keep(1, DeviceMemoryItems::programList({3})).loadFileAsData(bytes));
+        EXPECT_TRUE(target.replaceWithData(bytes.getData(), bytes.getSize()));
+        return target;
+    }
+
     testsupport::ScopedTemporaryFolder temporary;
+    testsupport::ScriptedFileDialogs dialogs;
     const p40716_data::LibraryData kept = testsupport::distinctLibrary(6);
 };
 
@@ -98,13 +122,97 @@ TEST_F(OpenBackup, AProgramOrTuningBackupGoesBackToItsOwnPlace)
     EXPECT_EQ(imageOf(testsupport::centerLibrary().octave(5)), imageOf(kept.octave(5)));
 }
 
-TEST_F(OpenBackup, ALibraryBackupBecomesTheDocument)
+TEST_F(OpenBackup, ALibraryBackupBecomesAnUntitledDocumentNamingTheBackup)
 {
     const auto everything = keep(1, DeviceMemoryItems::everything());
 
     EXPECT_TRUE(p40716_application::FileDialogProcessor().openBackup(everything));
 
     EXPECT_EQ(imageOf(testsupport::centerLibrary().program(99)), imageOf(kept.program(99)));
-    EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), everything);
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
+    EXPECT_EQ(p40716_ui::buildMainWindowTitle(),
+              "quarvel Sound Librarian - Untitled (from backup 2026-12-13 12-01-00 Write all)");
 }
+
+// Open a library backup, edit, save: Save asks for a name, and the backup stays as it was.
+TEST_F(OpenBackup, SavingAnOpenedLibraryBackupAsksForANameAndLeavesTheBackupAlone)
+{
+    const auto everything = keep(1, DeviceMemoryItems::everything());
+    juce::MemoryBlock before;
+    ASSERT_TRUE(everything.loadFileAsData(before));
+    ASSERT_TRUE(processor().openBackup(everything));
+    ASSERT_TRUE(p40716_application::renameProgram(4, "Edited"));
+    dialogs.chosenFile = temporary.getFolder().getChildFile("mine.qrvllib");
+
+    EXPECT_TRUE(processor().save());
+
+    EXPECT_EQ(dialogs.choosers.size(), 1);
+    EXPECT_TRUE(dialogs.chosenFile.existsAsFile());
+    EXPECT_EQ(application::LastSavedFileStatus::getInstance()->getFile(), dialogs.chosenFile);
+    juce::MemoryBlock after;
+    ASSERT_TRUE(everything.loadFileAsData(after));
+    EXPECT_EQ(after, before);
+}
+
+// Even a backup opened with File > Open is not saved back into the backups.
+TEST_F(OpenBackup, SavingADocumentWhoseFileIsABackupAsksForANameElsewhere)
+{
+    const auto everything = keep(1, DeviceMemoryItems::everything());
+    application::LastSavedFileStatus::getInstance()->setFile(everything);
+    juce::MemoryBlock before;
+    ASSERT_TRUE(everything.loadFileAsData(before));
+    ASSERT_TRUE(p40716_application::renameProgram(4, "Edited"));
+    dialogs.chosenFile = folder().getChildFile("in the backups.qrvllib");
+
+    EXPECT_FALSE(processor().save());
+
+    EXPECT_EQ(dialogs.choosers.size(), 1);
+    EXPECT_EQ(
+        dialogs.messages,
+        juce::StringArray("Error: Backups stay as they were kept. Please save outside the backup folder."));
+    EXPECT_FALSE(dialogs.chosenFile.exists());
+    juce::MemoryBlock after;
+    ASSERT_TRUE(everything.loadFileAsData(after));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(OpenBackup, AWriteOfSeveralProgramsGoesBackToItsPlaces)
+{
+    const auto write = keep(1, DeviceMemoryItems::programList({41, 7}));
+    ASSERT_TRUE(write.getParentDirectory().isDirectory());
+
+    EXPECT_TRUE(processor().openBackup(write.getParentDirectory()));
+
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().program(41)), imageOf(kept.program(41)));
+    EXPECT_EQ(imageOf(testsupport::centerLibrary().program(7)), imageOf(kept.program(7)));
+    EXPECT_EQ(testsupport::centerLibrary().program(8).getImage(),
+              p40716_data::ProgramData::getInitialImage());
+}
+
+// A hand-named backup whose name gives no place of the device is refused, with a message, and
+// changes nothing (no record lands in the library's spare, no undo step is added).
+class HandNamedBackup : public OpenBackup, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(HandNamedBackup, WithoutAPlaceOfTheDeviceIsRefused)
+{
+    const auto backup = handNamed(GetParam());
+    const auto before = testsupport::centerLibrary();
+    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+
+    EXPECT_FALSE(processor().openBackup(backup));
+
+    EXPECT_EQ(dialogs.messages,
+              juce::StringArray("Error: The name of this backup gives no place of the quarvel (programs 1 to "
+                                "100, user scales and user octaves 1 to 6), so it cannot go back to one."));
+    EXPECT_EQ(testsupport::centerLibrary(), before);
+    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HandNamedBackup,
+                         testing::Values("2026-12-13 12-00-00 Program 101.qrvlprog",
+                                         "2026-12-13 12-00-00 Program 000.qrvlprog",
+                                         "2026-12-13 12-00-00 User scale 7.qrvltuns",
+                                         "2026-12-13 12-00-00 User octave 0.qrvltuno", "notes.qrvlprog"));
 } // namespace

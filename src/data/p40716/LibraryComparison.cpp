@@ -50,8 +50,10 @@ bool differsUnder(const ProgramData::Image& a, const ProgramData::Image& b, cons
     return false;
 }
 
-// One item per place: missing unless both hold it, same, or changed; a changed item equal to
-// another place held by A is moved.
+// One item per place: missing unless both hold it, same, or changed. A changed place of B is
+// moved when its sound left another place: B's place N equals A's place M, and B's own M no
+// longer equals A's M. A copy whose original is still in its place, or a blank program that
+// equals some blank of A, is only changed.
 template <size_t N, typename RecordAt, typename Same>
 std::vector<ComparedItem> compareTable(const std::array<bool, N>& aHolds, const std::array<bool, N>& bHolds,
                                        RecordAt&& inA, RecordAt&& inB, Same&& same)
@@ -67,8 +69,9 @@ std::vector<ComparedItem> compareTable(const std::array<bool, N>& aHolds, const 
         {
             item.status = ComparisonStatus::changed;
             for (size_t other = 0; other < N; ++other)
-                if (other != i && aHolds[other] &&
-                    same(inA(static_cast<int>(other)), inB(static_cast<int>(i))))
+                if (other != i && aHolds[other] && bHolds[other] &&
+                    same(inA(static_cast<int>(other)), inB(static_cast<int>(i))) &&
+                    !same(inA(static_cast<int>(other)), inB(static_cast<int>(other))))
                 {
                     item.status = ComparisonStatus::moved;
                     item.sameAs = static_cast<int>(other) + 1;

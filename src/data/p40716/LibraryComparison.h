@@ -26,7 +26,8 @@ enum class ComparisonStatus
 {
     same,
     changed,
-    // Changed, and equal to another place of the first side (sameAs).
+    // Changed, and equal to another place of the first side (sameAs) whose sound the second
+    // side no longer holds there: the sound left that place for this one.
     moved,
     // One side does not hold the place.
     missing

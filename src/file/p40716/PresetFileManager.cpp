@@ -1,6 +1,7 @@
 #include "file/p40716/PresetFileManager.h"
 
 #include "QrvlCoreResources.h"
+#include "data/XmlFromOutside.h"
 #include "data/p40716/PresetData.h"
 #include "file/MemoryBasedZipUncompressor.h"
 #include "file/SafeFileName.h"
@@ -32,7 +33,7 @@ PresetFileManager::PresetFileManager(const juce::File& presetFolder, file::SafeF
     const auto indexFile = folder.getChildFile(indexFileName);
     if (indexFile.getSize() <= file::MemoryBasedZipUncompressor::maxArchiveBytes &&
         indexFile.loadFileAsData(bytes))
-        index = file::parseXml(bytes);
+        index = data::parseXmlFromOutside(bytes);
     if (index == nullptr)
         index = std::make_unique<juce::XmlElement>(indexRoot);
 }

@@ -1,6 +1,6 @@
 #include "file/p40716/QuenorEditorFileHeaderReaderWriter.h"
 
-#include "file/Utf8Text.h"
+#include "data/Utf8Text.h"
 
 namespace p40716_file
 {
@@ -17,7 +17,7 @@ bool QuenorEditorFileHeaderReaderWriter::read(const juce::MemoryBlock& bytes, ju
     size_t magicLength = 0;
     while (magicLength < 8 && header[magicLength] != 0)
         ++magicLength;
-    magic = file::utf8ToString(header, magicLength);
+    magic = data::utf8ToString(header, magicLength);
     dataSize = juce::ByteOrder::littleEndianInt(header + 10);
     itemCount = juce::ByteOrder::littleEndianInt(header + 20);
     return true;

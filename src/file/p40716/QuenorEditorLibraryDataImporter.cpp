@@ -1,7 +1,7 @@
 #include "file/p40716/QuenorEditorLibraryDataImporter.h"
 
+#include "data/Utf8Text.h"
 #include "file/FileErrorCodes.h"
-#include "file/Utf8Text.h"
 #include "file/p40716/QuenorEditorFileHeaderReaderWriter.h"
 
 namespace p40716_file
@@ -33,7 +33,7 @@ juce::String textAt(const juce::MemoryBlock& bytes, juce::int64 offset, int coun
     size_t length = 0;
     while (length < field.getSize() && text[length] != 0)
         ++length;
-    return file::utf8ToString(text, length);
+    return data::utf8ToString(text, length);
 }
 
 juce::int64 afterChunk(juce::int64 chunkStart, const QuenorEditorFileHeaderReaderWriter& header)

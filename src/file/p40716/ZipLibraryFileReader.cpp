@@ -1,7 +1,7 @@
 #include "file/p40716/ZipLibraryFileReader.h"
 
+#include "data/XmlFromOutside.h"
 #include "file/FileErrorCodes.h"
-#include "file/XmlBytes.h"
 #include "file/p40716/LibraryArchiveNames.h"
 
 namespace p40716_file
@@ -63,7 +63,7 @@ const juce::XmlElement* ZipLibraryFileReader::parsedEntry(const juce::String& na
 {
     auto found = parsedEntries.find(name);
     if (found == parsedEntries.end())
-        found = parsedEntries.emplace(name, file::parseXml(archive.getEntryData(name))).first;
+        found = parsedEntries.emplace(name, data::parseXmlFromOutside(archive.getEntryData(name))).first;
     return found->second.get();
 }
 
@@ -111,7 +111,7 @@ int ZipLibraryFileReader::readContents()
     if (archive.uncompressAll().isNotEmpty() || archive.getNumEntries() == 0)
         return file::ReadErrorFailedToUncompressZipFile;
 
-    const auto root = file::parseXml(archive.getEntryData(names::fileInformation));
+    const auto root = data::parseXmlFromOutside(archive.getEntryData(names::fileInformation));
     if (root == nullptr)
         return file::ReadErrorFailedToParseXmlDocument;
 

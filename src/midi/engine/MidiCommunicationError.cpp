@@ -18,7 +18,8 @@ const juce::StringArray& titleKeys()
                                         "MidiCommunicationErrorReceiveWriteError",
                                         "MidiCommunicationErrorMessageBroken",
                                         "MidiCommunicationErrorBackupFailed",
-                                        "MidiCommunicationErrorVerifyFailed"};
+                                        "MidiCommunicationErrorVerifyFailed",
+                                        "MidiCommunicationErrorVerifyReadBackFailed"};
     return keys;
 }
 
@@ -34,7 +35,8 @@ const juce::StringArray& detailKeys()
                                         "MidiCommunicationErrorReceiveWriteErrorDetail",
                                         "MidiCommunicationErrorMessageBrokenDetail",
                                         "MidiCommunicationErrorBackupFailedDetail",
-                                        "MidiCommunicationErrorVerifyFailedDetail"};
+                                        "MidiCommunicationErrorVerifyFailedDetail",
+                                        "MidiCommunicationErrorVerifyReadBackFailedDetail"};
     return keys;
 }
 

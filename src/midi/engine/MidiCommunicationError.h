@@ -4,7 +4,7 @@
 
 namespace midi
 {
-// The result of an exchange or of one of its steps: 0 success, 1 to 10 the failures.
+// The result of an exchange or of one of its steps: 0 success, 1 to 11 the failures.
 using MidiCommunicationError = juce::int32;
 
 namespace MidiCommunicationErrorCode
@@ -23,7 +23,10 @@ enum : MidiCommunicationError
     // The backup of what a write would overwrite could not be received or kept: nothing written.
     BackupFailed = 9,
     // What was read back after writing is not what was written.
-    VerifyFailed = 10
+    VerifyFailed = 10,
+    // Written, but reading back for the verify failed or was cancelled: the device holds the
+    // new data, unverified.
+    VerifyReadBackFailed = 11
 };
 } // namespace MidiCommunicationErrorCode
 

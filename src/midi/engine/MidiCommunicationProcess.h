@@ -41,6 +41,9 @@ public:
     // How long `execute` ran, once it has returned: 0 for a process that never ran or does not
     // measure itself.
     juce::uint32 getElapsedMilliseconds() const { return elapsedMilliseconds.load(); }
+    // The code `execute` returned, once it has returned: NoError for a process that never ran or
+    // does not keep it. The runners tell only success from failure.
+    MidiCommunicationError getResult() const { return result.load(); }
 
     // How many steps were asked or sent again, so far.
     int getRetryCount() const { return retryCount.load(); }
@@ -54,6 +57,7 @@ protected:
 
     void setElapsedMilliseconds(juce::uint32 milliseconds) { elapsedMilliseconds.store(milliseconds); }
     void countRetry() { ++retryCount; }
+    void setResult(MidiCommunicationError code) { result.store(code); }
 
 private:
     std::atomic<float> progress{0.0f};
@@ -63,6 +67,7 @@ private:
     std::atomic<juce::Thread*> thread{nullptr};
     std::atomic<juce::uint32> elapsedMilliseconds{0};
     std::atomic<int> retryCount{0};
+    std::atomic<MidiCommunicationError> result{0};
 
     JUCE_DECLARE_NON_COPYABLE(MidiCommunicationProcess)
 };

@@ -12,6 +12,8 @@
 #include "file/p40716/FileExtensions.h"
 #include "ui/file/FileErrorMessages.h"
 
+#include <algorithm>
+
 namespace p40716_application
 {
 namespace
@@ -72,6 +74,12 @@ juce::File FileDialogProcessor::chooseToSave(const char* titleKey, const char* f
         return {};
 
     const auto target = file::FileExtensionChecker(fileExtension).applyTo(typed);
+    if (isBackupTarget(target))
+    {
+        dialogs.showMessage(localizedText("CommonErrorDialogTitle"),
+                            localizedText("FileSaveIntoBackupsRefused"));
+        return {};
+    }
     if (!mayReplace(typed, target))
         return {};
     if (companionExtension != nullptr && !mayReplace(typed, target.withFileExtension(companionExtension)))
@@ -120,24 +128,66 @@ bool FileDialogProcessor::openLibrary()
 
 bool FileDialogProcessor::openBackup(const juce::File& backup)
 {
+    using p40716_data::LibraryData;
     if (ui::ModalDialogState::getInstance()->isShowing())
         return false;
+    if (backup.isDirectory())
+        return openProgramsBackup(backup);
     const auto place = BackupFolder::placeOf(backup);
-    if (backup.hasFileExtension(extension::program) && place >= 0)
-        return reportRead(access.readProgram(backup, place));
-    if (backup.hasFileExtension(extension::tuneScale) && place >= 0)
-        return reportRead(access.readTuneScale(backup, place));
-    if (backup.hasFileExtension(extension::tuneOct) && place >= 0)
-        return reportRead(access.readTuneOct(backup, place));
+    if (backup.hasFileExtension(extension::program))
+        return placeExists(place, LibraryData::numPrograms) && reportRead(access.readProgram(backup, place));
+    if (backup.hasFileExtension(extension::tuneScale))
+        return placeExists(place, LibraryData::numScales) && reportRead(access.readTuneScale(backup, place));
+    if (backup.hasFileExtension(extension::tuneOct))
+        return placeExists(place, LibraryData::numOctaves) && reportRead(access.readTuneOct(backup, place));
     if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
-    return reportRead(access.readLibrary(backup));
+    return reportRead(access.readBackupLibrary(backup));
+}
+
+bool FileDialogProcessor::openProgramsBackup(const juce::File& writeFolder)
+{
+    std::vector<std::pair<int, juce::File>> programs;
+    for (const auto& file :
+         writeFolder.findChildFiles(juce::File::findFiles, false, juce::String("*") + extension::program))
+        programs.emplace_back(BackupFolder::placeOf(file), file);
+    std::sort(programs.begin(), programs.end());
+    if (programs.empty())
+        return placeExists(-1, 0);
+    for (const auto& program : programs)
+        if (!placeExists(program.first, p40716_data::LibraryData::numPrograms))
+            return false;
+    for (const auto& [place, file] : programs)
+        if (!reportRead(access.readProgram(file, place)))
+            return false;
+    return true;
+}
+
+bool FileDialogProcessor::placeExists(int place, int count)
+{
+    if (juce::isPositiveAndBelow(place, count))
+        return true;
+    // A hand-named "... Program 101" must not land in the library's spare record.
+    dialogs.showMessage(localizedText("CommonErrorDialogTitle"), localizedText("OpenBackupNoPlace"));
+    return false;
+}
+
+bool FileDialogProcessor::isBackupTarget(const juce::File& target) const
+{
+    // The application's backups live beside the settings, as the presets do.
+    const auto presetFolder = access.getPresetFolder();
+    const auto settingsFolder =
+        presetFolder != juce::File() ? presetFolder.getParentDirectory() : juce::File();
+    return BackupFolder::isInsideABackupFolder(target) ||
+           (settingsFolder != juce::File() &&
+            target.isAChildOf(settingsFolder.getChildFile(BackupFolder::folderName)));
 }
 
 bool FileDialogProcessor::save()
 {
     const auto& document = *application::LastSavedFileStatus::getInstance();
-    if (!document.hasFile())
+    // A document opened from the backups is saved elsewhere, under a name the user gives.
+    if (!document.hasFile() || isBackupTarget(document.getFile()))
         return saveAs();
     return reportWrite(access.writeLibrary(document.getFile()));
 }

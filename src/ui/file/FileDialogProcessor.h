@@ -17,11 +17,14 @@ public:
 
     // Asks about unsaved changes first.
     bool openLibrary();
-    // A file of the backup folder: a library backup becomes the document (asking about unsaved
-    // changes first); a program, scale or octave backup goes back to the place it was
-    // received from, as the single-record loads put a file.
+    // A write's backup: a library backup becomes an untitled document that names the backup
+    // (asking about unsaved changes first); a program, scale or octave backup, or the folder of
+    // a several-program write, goes back to the places it was received from, as the
+    // single-record loads put a file. A backup whose name gives no place of the device is
+    // refused with a message.
     bool openBackup(const juce::File& backup);
-    // Writes to the document's file at once; an untitled document is saved as.
+    // Writes to the document's file at once; an untitled document, or one whose file lies in
+    // the backups, is saved as. No save writes into a backup folder.
     bool save();
     bool saveAs();
 
@@ -54,6 +57,10 @@ private:
     juce::File chooseToSave(const char* titleKey, const char* extension,
                             const char* companionExtension = nullptr);
     bool mayReplace(const juce::File& warnedAbout, const juce::File& target);
+    bool openProgramsBackup(const juce::File& writeFolder);
+    // True when `place` is one of `count` places; otherwise says the backup has no place.
+    bool placeExists(int place, int count);
+    bool isBackupTarget(const juce::File& target) const;
     bool reportRead(int code);
     // The Scala imports also run from inside the import dialog: their errors show above it.
     bool reportReadOverDialog(int code);

@@ -7,7 +7,8 @@
 
 namespace p40716_application
 {
-// One backup file: when it was made and what it holds ("Write all", "Program 12", ...).
+// One write's backup: the file or folder, when the write began and what it overwrote ("Write
+// all", "Program 12", "3 programs", ...).
 struct BackupEntry
 {
     juce::File file;
@@ -15,10 +16,13 @@ struct BackupEntry
     juce::String what;
 };
 
-// The folder where what a write overwrites is kept, one file per write of the kind that holds
-// it: a library file for everything, a program file per program, a scale or octave file. Names
-// start with the local date and time ("2026-12-13 18-40-12 Program 012.qrvlprog"), so they sort
-// by age and a person finds them; only the newest `maxKept` of those files stay.
+// The folder where what a write overwrites is kept: one backup per write, named with the local
+// date and time and what was written so that a person finds it ("2026-12-13 18-40-12 Write
+// all.qrvllib", "… Program 012.qrvlprog", "… User scale 3.qrvltuns"; a write of several
+// programs keeps a folder "… 3 programs" with one program file each). The folder's manifest
+// (BackupManifest) records every write with the time it began; only the newest `maxKept`
+// writes stay, and pruning deletes only the files the backups made. Files of the earlier layout
+// (one file per program, no manifest) stay, listed, and are never deleted.
 class BackupFolder : public p40716_midi::WriteBackupKeeper
 {
 public:
@@ -29,8 +33,8 @@ public:
 
     explicit BackupFolder(const juce::File& folder, Clock clock = &juce::Time::getCurrentTime);
 
-    // Writes the files (the folder is made when missing), then removes the oldest beyond
-    // maxKept. Called on the communication thread.
+    // Writes the backup (the folder is made when missing), records it, then removes the writes
+    // beyond maxKept. Called on the communication thread.
     juce::Result keepBackup(const p40716_data::DeviceMemoryItems& items,
                             const p40716_data::LibraryData& overwritten) override;
 
@@ -39,21 +43,28 @@ public:
     const juce::File& getFolder() const { return folder; }
 
     // The place a program, scale or octave backup was received from, from its name ("… Program
-    // 042.qrvlprog" is program index 41, "… User scale 3 (2).qrvltuns" scale index 2); -1 for
-    // a library backup or a file not named like a backup.
+    // 042.qrvlprog" is program index 41, "… User scale 3 (2).qrvltuns" scale index 2, "Program
+    // 007.qrvlprog" in the folder of a several-program write index 6); -1 for a library backup
+    // or a file not named like a backup. The number is not checked against the device's places.
     static int placeOf(const juce::File& backup);
 
-    // The backups in the folder, newest first, at most `limit`.
+    // The writes' backups in the folder, and the files of the earlier layout, newest first, at
+    // most `limit`.
     static std::vector<BackupEntry> list(const juce::File& folder, int limit = maxKept);
 
+    // Whether saving to `target` would write into a backup folder: the folder holds a manifest,
+    // or the file lies in a write's own folder there.
+    static bool isInsideABackupFolder(const juce::File& target);
+
 private:
-    juce::Result writeOne(const juce::String& what, const char* extension,
-                          const std::function<int(const juce::File&)>& write);
-    void removeOldest() const;
+    juce::Result writeBackup(const p40716_data::DeviceMemoryItems& items,
+                             const p40716_data::LibraryData& overwritten, const juce::String& stamp,
+                             juce::String& what, juce::File& entry);
+    juce::Result writeOne(const juce::File& target, const std::function<int(const juce::File&)>& write);
+    juce::Result record(const juce::Time& started, const juce::String& what, const juce::File& entry);
 
     const juce::File folder;
     const Clock clock;
-    juce::String stamp;
     mutable juce::CriticalSection lock;
     juce::Array<juce::File> lastKept;
 };

@@ -96,8 +96,13 @@ void DeviceCommands::write(DeviceMemoryItems items)
 
     const bool ok = manager.writeGuarded(items, editedLibrary(), {backup.get(), verify}) == succeeded;
     const auto kept = backup != nullptr ? backup->getLastKept() : juce::Array<juce::File>();
+    const auto& outcome = manager.getLastOutcome();
     if (ok)
-        showStatus(report::wrote(items, manager.getLastOutcome().milliseconds, verify, kept), false, manager);
+        showStatus(report::wrote(items, outcome.milliseconds, verify, kept), false, manager);
+    else if (outcome.code == midi::MidiCommunicationErrorCode::VerifyReadBackFailed)
+        showStatus(report::writtenButNotVerified(outcome.title, outcome.milliseconds, outcome.message,
+                                                 outcome.detail, kept),
+                   true, manager);
     else
         reportFailure(kept);
 }

@@ -126,6 +126,18 @@ int FileAccessProcessor::readLibrary(const juce::File& file)
         file, [this, &file](const p40716_data::LibraryData& read) { adoptLibrary(read, file); });
 }
 
+int FileAccessProcessor::readBackupLibrary(const juce::File& backup)
+{
+    return readThenAdopt<p40716_file::LibraryFileReader, p40716_data::LibraryData>(
+        backup,
+        [this, &backup](const p40716_data::LibraryData& read)
+        {
+            adoptLibrary(read, {});
+            application::LastSavedFileStatus::getInstance()->setUntitledFrom(
+                backup.getFileNameWithoutExtension());
+        });
+}
+
 int FileAccessProcessor::writeLibrary(const juce::File& file)
 {
     const auto code = p40716_file::LibraryFileWriter(library()).write(file);

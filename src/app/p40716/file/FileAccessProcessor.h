@@ -24,6 +24,9 @@ public:
     // The library file becomes the document: the library is replaced, the undo history
     // cleared, the file remembered and the edited mark cleared.
     int readLibrary(const juce::File& file);
+    // A library backup becomes the document as readLibrary does, but untitled: the title names
+    // the backup, and Save asks for a name instead of writing into the backups.
+    int readBackupLibrary(const juce::File& backup);
     // Saves the library; the file becomes the document's file and the edited mark is cleared.
     int writeLibrary(const juce::File& file);
 

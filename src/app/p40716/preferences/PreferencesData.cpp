@@ -1,6 +1,7 @@
 #include "app/p40716/preferences/PreferencesData.h"
 
 #include "app/ApplicationInfo.h"
+#include "data/XmlFromOutside.h"
 
 namespace p40716_preferences
 {
@@ -10,13 +11,20 @@ const char* const fileName = "PreferencesData.xml";
 const char* const rootName = "PreferencesData";
 const char* const valueAttribute = "Value";
 
+juce::MemoryBlock readFile(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    return bytes;
+}
+
 std::unique_ptr<juce::XmlElement> loadRoot(const juce::File& file)
 {
     // A missing or broken file starts empty. The root's name is not checked: its children
     // are the keys whatever it is called. A missing file is not opened: the failed open would
     // only produce the C library's error text, in the user's language.
     if (file.existsAsFile())
-        if (auto parsed = juce::parseXML(file))
+        if (auto parsed = data::parseXmlFromOutside(readFile(file)))
             return parsed;
     return std::make_unique<juce::XmlElement>(rootName);
 }

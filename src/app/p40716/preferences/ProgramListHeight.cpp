@@ -9,7 +9,9 @@ namespace p40716_preferences
 int readProgramListHeight(const PreferencesData& preferences)
 {
     const auto height = preferences.getInt(keys::programListHeight, defaultProgramListHeight);
-    return height > 0 ? height : defaultProgramListHeight;
+    return height >= minimumProgramListHeight && height <= maximumProgramListHeight
+               ? height
+               : defaultProgramListHeight;
 }
 
 float listFontHeightFor(int rowHeight)

@@ -49,6 +49,22 @@ juce::String joined(const juce::StringArray& sentences)
     return text;
 }
 
+// The title, the time and why in the sentence of `key`, then the backup kept, if any.
+juce::String unsuccessful(const char* key, const juce::String& title, juce::uint32 milliseconds,
+                          const juce::String& message, const juce::String& detail,
+                          const juce::Array<juce::File>& backupFiles)
+{
+    juce::StringArray why;
+    why.add(message.trim());
+    why.addLines(detail);
+    why.trim();
+    why.removeEmptyStrings();
+    juce::StringArray sentences{filled(key, {title, duration(milliseconds), why.joinIntoString(" ")})};
+    if (!backupFiles.isEmpty())
+        sentences.add(filled("ExchangeReportBackup", {backupText(backupFiles)}));
+    return joined(sentences);
+}
+
 int countDiffering(const std::vector<p40716_data::ComparedItem>& items)
 {
     int count = 0;
@@ -117,16 +133,15 @@ juce::String compared(const p40716_data::LibraryComparison& comparison, juce::ui
 juce::String failed(const juce::String& title, juce::uint32 milliseconds, const juce::String& message,
                     const juce::String& detail, const juce::Array<juce::File>& backupFiles)
 {
-    juce::StringArray why;
-    why.add(message.trim());
-    why.addLines(detail);
-    why.trim();
-    why.removeEmptyStrings();
-    juce::StringArray sentences{
-        filled("ExchangeReportFailed", {title, duration(milliseconds), why.joinIntoString(" ")})};
-    if (!backupFiles.isEmpty())
-        sentences.add(filled("ExchangeReportBackup", {backupText(backupFiles)}));
-    return joined(sentences);
+    return unsuccessful("ExchangeReportFailed", title, milliseconds, message, detail, backupFiles);
+}
+
+juce::String writtenButNotVerified(const juce::String& title, juce::uint32 milliseconds,
+                                   const juce::String& message, const juce::String& detail,
+                                   const juce::Array<juce::File>& backupFiles)
+{
+    return unsuccessful("ExchangeReportWrittenVerifyFailed", title, milliseconds, message, detail,
+                        backupFiles);
 }
 
 juce::String withRetries(const juce::String& line, int retries)

@@ -31,6 +31,11 @@ juce::String failed(const juce::String& title, juce::uint32 milliseconds, const 
                     const juce::String& detail, const juce::Array<juce::File>& backupFiles = {});
 // The line with "; 2 retries" added when steps were asked or sent again.
 juce::String withRetries(const juce::String& line, int retries);
+// "Write Library Data in 20.0 s: written; verify failed: the quarvel could not be read back.
+// Reading back: Timeout. …": the write succeeded, the read-back after it did not.
+juce::String writtenButNotVerified(const juce::String& title, juce::uint32 milliseconds,
+                                   const juce::String& message, const juce::String& detail,
+                                   const juce::Array<juce::File>& backupFiles = {});
 // "Transmit Current Tuning done in 0.2 s": an exchange with nothing to count.
 juce::String done(const juce::String& title, juce::uint32 milliseconds);
 } // namespace p40716_application::exchange_report

@@ -26,6 +26,7 @@ midi::MidiCommunicationError DeviceExchangeProcess::execute()
     const auto start = clock.getMillisecondCounter();
     const auto code = executeExchange();
     setElapsedMilliseconds(clock.getMillisecondCounter() - start);
+    setResult(code);
     return code;
 }
 

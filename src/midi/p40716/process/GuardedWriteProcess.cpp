@@ -150,7 +150,11 @@ midi::MidiCommunicationError GuardedWriteProcess::verify(int channel)
     LibraryTransfer transfer(*this, deviceManager, channel, readBack);
     const auto code = transferItems(transfer, items, Direction::receive);
     if (code != Code::NoError)
-        return code;
+    {
+        // The write itself succeeded: the failure must not read as a failed write.
+        setFailureNote((midi::getErrorTitleText(code) + " " + midi::getErrorDetailText(code)).trim());
+        return Code::VerifyReadBackFailed;
+    }
 
     const auto comparison =
         p40716_data::LibraryComparison::compare(contentsOf(written, items), contentsOf(readBack, items));

@@ -20,7 +20,8 @@ struct WriteGuards
 // user octave) in one exchange: first, with a backup keeper, it receives what the write will
 // overwrite and hands it to the keeper (a failure there writes nothing: BackupFailed); then it
 // writes; then, when asked to verify, it reads the places back and compares them byte for
-// byte with what was written (a difference: VerifyFailed, the detail naming the first items).
+// byte with what was written (a difference: VerifyFailed, the detail naming the first items; a
+// read-back that fails or is cancelled: VerifyReadBackFailed, the detail saying why).
 class GuardedWriteProcess : public DeviceExchangeProcess
 {
 public:

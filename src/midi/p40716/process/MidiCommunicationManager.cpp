@@ -89,7 +89,8 @@ int MidiCommunicationManager::runDialogExchange(std::unique_ptr<midi::MidiCommun
                    process->getMessage(),
                    process->getDetail(),
                    process->getElapsedMilliseconds(),
-                   process->getRetryCount()};
+                   process->getRetryCount(),
+                   process->getResult()};
     // A process that never ran (no device, no ports) published nothing: say what the dialog said.
     if (!lastOutcome.succeeded && lastOutcome.message.isEmpty())
         lastOutcome.message =

@@ -66,6 +66,8 @@ public:
         juce::String detail;
         juce::uint32 milliseconds = 0;
         int retries = 0;
+        // The exchange's result (midi::MidiCommunicationErrorCode).
+        int code = 0;
     };
     const ExchangeOutcome& getLastOutcome() const { return lastOutcome; }
 

@@ -10,7 +10,10 @@ juce::String buildMainWindowTitle()
 {
     const auto& savedFile = *application::LastSavedFileStatus::getInstance();
     const auto fileName =
-        savedFile.hasFile() ? savedFile.getFile().getFileName() : localizedText("CommonUntitledFileName");
+        savedFile.hasFile() ? savedFile.getFile().getFileName()
+        : savedFile.getUntitledOrigin().isNotEmpty()
+            ? localizedText("CommonUntitledFrom").replace("%1", savedFile.getUntitledOrigin())
+            : localizedText("CommonUntitledFileName");
 
     auto title = localizedText("CommonApplicationName") + " - " + fileName;
     if (application::DataEditStatus::getInstance()->isEdited())

@@ -1,6 +1,6 @@
-#include "file/Utf8Text.h"
+#include "data/Utf8Text.h"
 
-namespace file
+namespace data
 {
 bool isValidUtf8(const void* data, size_t numBytes)
 {
@@ -52,4 +52,4 @@ juce::String utf8ToString(const void* data, size_t numBytes)
         text += juce::String::charToString((juce::juce_wchar)bytes[i]);
     return text;
 }
-} // namespace file
+} // namespace data

@@ -1,0 +1,48 @@
+#include "support/CraftedLibrary.h"
+
+#include "file/p40716/LibraryFileWriter.h"
+#include "support/ScopedTemporaryFolder.h"
+
+namespace testsupport
+{
+std::string nestingHiddenBehindSlashes(int times)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quarvel_ProgramInformation><Comment>";
+    text.reserve(text.size() + (size_t)times * 5 + 64);
+    for (int i = 0; i < times; ++i)
+        text += "/>";
+    for (int i = 0; i < times; ++i)
+        text += "<a>";
+    return text + "</Comment></quarvel_ProgramInformation>";
+}
+
+juce::MemoryBlock libraryFileWithFirstProgramInformation(const p40716_data::LibraryData& library,
+                                                         const std::string& information)
+{
+    ScopedTemporaryFolder folder;
+    const auto written = folder.getFolder().getChildFile("normal.qrvllib");
+    if (p40716_file::LibraryFileWriter(library).write(written) != 0)
+        return {};
+    juce::FileInputStream in(written);
+    juce::ZipFile archive(in);
+    juce::ZipFile::Builder builder;
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+    {
+        const auto name = archive.getEntry(i)->filename;
+        juce::MemoryBlock bytes;
+        if (name == "Prog_000.prog_info")
+        {
+            bytes.append(information.data(), information.size());
+        }
+        else
+        {
+            std::unique_ptr<juce::InputStream> entry(archive.createStreamForEntry(i));
+            entry->readIntoMemoryBlock(bytes);
+        }
+        builder.addEntry(new juce::MemoryInputStream(bytes, true), 5, name, juce::Time());
+    }
+    juce::MemoryOutputStream out;
+    builder.writeToStream(out, nullptr);
+    return out.getMemoryBlock();
+}
+} // namespace testsupport
