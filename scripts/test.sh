@@ -73,16 +73,16 @@ if runs sanitize; then
   stage "AddressSanitizer and UndefinedBehaviorSanitizer: build (clang)"
   bash "$here/scripts/sanitize-build.sh"
   stage "AddressSanitizer and UndefinedBehaviorSanitizer: core tests"
-  (cd "$here/build/sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --output-on-failure -j "$jobs" -L core)
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    bash "$here/scripts/sharded-tests.sh" "$here/build/sanitize/tests/qrvl_core_tests"
 fi
 
 if runs tsan; then
   stage "ThreadSanitizer: build (clang)"
   bash "$here/scripts/tsan-build.sh"
   stage "ThreadSanitizer: core tests"
-  (cd "$here/build/tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-     ctest --output-on-failure -j "$jobs" -L core)
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    bash "$here/scripts/sharded-tests.sh" "$here/build/tsan/tests/qrvl_core_tests"
 fi
 
 if runs fuzz; then
