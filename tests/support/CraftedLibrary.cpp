@@ -39,7 +39,8 @@ juce::MemoryBlock libraryFileWithFirstProgramInformation(const p40716_data::Libr
             std::unique_ptr<juce::InputStream> entry(archive.createStreamForEntry(i));
             entry->readIntoMemoryBlock(bytes);
         }
-        builder.addEntry(new juce::MemoryInputStream(bytes, true), 5, name, juce::Time());
+        // A zip entry's date cannot be before 1980; the framework's writer shifts a negative year.
+        builder.addEntry(new juce::MemoryInputStream(bytes, true), 5, name, juce::Time(2024, 0, 1, 12, 0));
     }
     juce::MemoryOutputStream out;
     builder.writeToStream(out, nullptr);
