@@ -59,7 +59,10 @@ if runs debug; then
   bash "$here/scripts/gui-tests.sh" "$here/build/debug" >"$here/build/debug/gui-tests.log" 2>&1 &
   gui_tests=$!
   headless_status=0
-  (cd "$here/build/debug" && ctest --output-on-failure -j "$jobs" -LE ui) || headless_status=$?
+  # The CLI and packaging tests a process each; the core tests in a few processes sharing them
+  # out (starting a process a test cost more than most of those tests).
+  (cd "$here/build/debug" && ctest --output-on-failure -j "$jobs" -LE '^(ui|core)$') || headless_status=$?
+  bash "$here/scripts/sharded-tests.sh" "$here/build/debug/tests/qrvl_core_tests" "$jobs" || headless_status=$?
   gui_status=0
   wait "$gui_tests" || gui_status=$?
   cat "$here/build/debug/gui-tests.log"
