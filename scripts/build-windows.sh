@@ -20,9 +20,24 @@ done
 grep -qs '^QRVL_BUILD_GUI:BOOL=ON$' "$build_dir/CMakeCache.txt" && gui=ON
 extra=()
 if [ "$gui" = ON ]; then
-  # libpng and libjpeg for the framework's image formats, cross-built once into the build tree.
-  bash "$here/scripts/build-windows-image-libs.sh" "$build_dir/deps"
-  extra+=(-DQRVL_WINDOWS_PREFIX="$build_dir/deps/prefix")
+  # libpng and libjpeg for the framework's image formats, cross-built once a machine and kept
+  # outside the tree, so that a fresh clone finds them. The folder's name changes with what
+  # goes into them: the script that builds them, the toolchain, the compiler and the versions
+  # of Debian's packages. Built aside and moved into place, so that two builds at once never
+  # see a half-built folder.
+  deps_key="$({ cat "$here/scripts/build-windows-image-libs.sh" "$here/cmake/toolchains/mingw-w64.cmake"
+                x86_64-w64-mingw32-g++-posix --version 2>/dev/null | head -n 1
+                apt-cache show --no-all-versions libpng16-16 libjpeg62-turbo 2>/dev/null | grep '^Version'
+              } | sha256sum | cut -c1-16)"
+  deps_dir="${QRVL_WINDOWS_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/qrvl-windows-image-libs}/$deps_key"
+  if [ ! -d "$deps_dir" ]; then
+    building="$deps_dir.building.$$"
+    rm -rf "$building"
+    bash "$here/scripts/build-windows-image-libs.sh" "$building"
+    mkdir -p "$(dirname "$deps_dir")"
+    mv -T "$building" "$deps_dir" 2>/dev/null || rm -rf "$building"
+  fi
+  extra+=(-DQRVL_WINDOWS_PREFIX="$deps_dir/prefix")
 fi
 
 QRVL_BUILD_TARGET="${targets[0]}" bash "$here/scripts/build.sh" "$build_dir" \
