@@ -3,10 +3,10 @@
 # every Nth test. On one display the tests must take turns (they share its windows and its
 # clipboard), and most of their time goes into waiting for windows and events, so further
 # displays put the idle time to use. Every test still runs, once, in a process of its own.
-# Usage: scripts/gui-tests.sh BUILD_DIR [DISPLAYS]   (default QRVL_GUI_TEST_DISPLAYS or 5)
+# Usage: scripts/gui-tests.sh BUILD_DIR [DISPLAYS]   (default QRVL_GUI_TEST_DISPLAYS or 3)
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
-displays="${2:-${QRVL_GUI_TEST_DISPLAYS:-5}}"
+displays="${2:-${QRVL_GUI_TEST_DISPLAYS:-3}}"
 logs="$build_dir/gui-test-logs"
 rm -rf "$logs" && mkdir -p "$logs"
 
