@@ -18,11 +18,12 @@ for t in "${targets[@]}"; do
 done
 # A tree that has the application keeps it: switching it off and on again only costs time.
 grep -qs '^QRVL_BUILD_GUI:BOOL=ON$' "$build_dir/CMakeCache.txt" && gui=ON
-extra=()
+# SQLite for the sound collection, cross-built once into the build tree.
+bash "$here/scripts/build-windows-sqlite.sh" "$build_dir/deps"
+extra=(-DQRVL_WINDOWS_PREFIX="$build_dir/deps/prefix")
 if [ "$gui" = ON ]; then
   # libpng and libjpeg for the framework's image formats, cross-built once into the build tree.
   bash "$here/scripts/build-windows-image-libs.sh" "$build_dir/deps"
-  extra+=(-DQRVL_WINDOWS_PREFIX="$build_dir/deps/prefix")
 fi
 
 QRVL_BUILD_TARGET="${targets[0]}" bash "$here/scripts/build.sh" "$build_dir" \
