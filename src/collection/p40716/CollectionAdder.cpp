@@ -164,7 +164,7 @@ CollectionAdder::ReadOutcome CollectionAdder::read(const Candidate& candidate)
         outcome.error = file::ReadErrorOpenFile;
         return outcome;
     }
-    outcome.hash = juce::SHA256(bytes).toHexString();
+    outcome.hash = SoundIdentity::hashText(bytes.getData(), bytes.getSize());
     if (candidate.known && candidate.known->hash == outcome.hash)
     {
         outcome.sameBytes = true;

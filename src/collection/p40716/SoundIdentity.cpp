@@ -20,9 +20,25 @@ p40716_data::ProgramData::Image SoundIdentity::imageOf(const Sound& sound, const
     return image;
 }
 
+juce::uint64 SoundIdentity::hashOf(const void* bytes, size_t size)
+{
+    constexpr juce::uint64 offsetBasis = 0xcbf29ce484222325ull;
+    constexpr juce::uint64 prime = 0x100000001b3ull;
+    juce::uint64 hash = offsetBasis;
+    const auto* byte = static_cast<const juce::uint8*>(bytes);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ byte[i]) * prime;
+    return hash;
+}
+
+juce::String SoundIdentity::hashText(const void* bytes, size_t size)
+{
+    return juce::String::toHexString(static_cast<juce::int64>(hashOf(bytes, size))).paddedLeft('0', 16);
+}
+
 juce::String SoundIdentity::idOf(const Sound& sound)
 {
-    return juce::SHA256(sound.data(), sound.size()).toHexString().substring(0, 16);
+    return hashText(sound.data(), sound.size());
 }
 
 bool SoundIdentity::isId(const juce::String& text)

@@ -25,8 +25,12 @@ struct SoundIdentity
     // a head of another size leaves those bytes 0.
     static p40716_data::ProgramData::Image imageOf(const Sound& sound, const void* head, size_t headBytes);
 
-    // The sound's stable ID: the first 16 hexadecimal digits of the SHA-256 of its bytes.
+    // The sound's stable ID: the 64-bit FNV-1a hash of its bytes as 16 hexadecimal digits.
     static juce::String idOf(const Sound& sound);
+    // FNV-1a, 64 bits: a fixed, well-known function, so that IDs and file hashes never change
+    // between versions of the program.
+    static juce::uint64 hashOf(const void* bytes, size_t size);
+    static juce::String hashText(const void* bytes, size_t size);
     static bool isId(const juce::String& text);
 
     // How many sound bytes differ.

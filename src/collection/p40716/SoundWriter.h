@@ -19,7 +19,7 @@ struct FileStamp
 {
     juce::int64 size = 0;
     juce::int64 modified = 0; // milliseconds since 1970
-    juce::String hash;        // SHA-256 of the bytes
+    juce::String hash;        // SoundIdentity::hashText of the bytes
 };
 
 // The kinds of source an occurrence is seen in.
