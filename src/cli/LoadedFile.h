@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/FileKind.h"
 #include "file/p40716/LoadedFile.h"
 
 namespace cli
