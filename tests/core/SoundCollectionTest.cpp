@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"TwoBytesAndTheName", {5, 16, 300}, true, 2, false, true},
                     IdentityCase{"FourBytes", {20, 100, 200, 400}, false, 4, false, true},
                     IdentityCase{"FiveBytes", {20, 100, 200, 300, 400}, false, 5, false, false}),
-    [](const testing::TestParamInfo<IdentityCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<IdentityCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(SoundIdentity, TheIdIsSixteenLowercaseHexDigitsThatNeverChange)
 {
@@ -553,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    for (size_t i = 100; i < 4096 && i < b.getSize(); ++i)
                                        b[i] = static_cast<char>(i * 7);
                                }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DamageCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Collection, ADatabaseOfSomethingElseIsSetAsideToo)
 {
