@@ -29,6 +29,11 @@ function(qrvl_compile_fast target kind)
   endif()
   if(QRVL_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${headers})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # clang writes the headers' modification times into the precompiled header: in a fresh
+      # clone every time differs, so the compiler cache would miss every file that uses it.
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
   if(QRVL_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON

@@ -31,6 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install (a second build on the machine) may hold the package lock: wait for it.
+  lock_wait=(-o DPkg::Lock::Timeout=900)
+  $SUDO apt-get "${lock_wait[@]}" update -qq
+  $SUDO apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi

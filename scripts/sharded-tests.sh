@@ -2,7 +2,8 @@
 # Runs every test of one GoogleTest program in a few processes side by side, each taking its
 # share of the tests (GoogleTest's own sharding), and checks that the shares add up to all the
 # program lists. The sanitizer stages use it: starting one instrumented process a test cost far
-# more than the tests themselves. (The debug stage still gives every test a process of its own.)
+# more than the tests themselves. A test that skipped in a shared process (one that needs state
+# no earlier test created) runs again alone, in a process of its own.
 # Usage: scripts/sharded-tests.sh PROGRAM [SHARDS]   (default QRVL_TEST_SHARDS or 4)
 set -euo pipefail
 program="$1"
@@ -17,7 +18,7 @@ listed="$("$program" --gtest_list_tests | awk '/^[^ ]/ {suite = $1} /^  / {print
 pids=()
 for i in $(seq 0 $((shards - 1))); do
   GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX="$i" "$program" --gtest_brief=1 \
-    >"$logs/shard-$i.log" 2>&1 &
+    --gtest_output="xml:$logs/shard-$i.xml" >"$logs/shard-$i.log" 2>&1 &
   pids+=($!)
 done
 
@@ -35,6 +36,28 @@ for i in $(seq 0 $((shards - 1))); do
   ran=$((ran + ${passed:-0} + ${skipped:-0} + ${failed:-0}))
 done
 echo "$(basename "$program"): $ran of $listed tests run in $shards processes"
+
+# Each shard's report names its skipped tests: <testcase name="T" ... result="skipped" ... classname="S">.
+mapfile -t skipped_tests < <(cat "$logs"/shard-*.xml 2>/dev/null | grep 'result="skipped"' |
+  sed -n 's/.*<testcase name="\([^"]*\)".* classname="\([^"]*\)".*/\2.\1/p' | sort -u)
+again_passed=0
+again_skipped=0
+for name in "${skipped_tests[@]}"; do
+  alone_log="$logs/alone-${name//\//_}.log"
+  if ! "$program" --gtest_brief=1 --gtest_filter="$name" >"$alone_log" 2>&1; then
+    status=1
+    echo "== $name, run alone, failed:"
+    cat "$alone_log"
+  elif grep -q '^\[  SKIPPED \] 1 test' "$alone_log"; then
+    again_skipped=$((again_skipped + 1))
+  else
+    again_passed=$((again_passed + 1))
+  fi
+done
+if [ ${#skipped_tests[@]} -gt 0 ]; then
+  echo "$(basename "$program"): ${#skipped_tests[@]} skipped tests run again alone:" \
+    "$again_passed passed, $again_skipped skipped there too"
+fi
 if [ "$ran" -ne "$listed" ]; then
   echo "$(basename "$program"): the shares do not add up to the listed tests"
   status=1

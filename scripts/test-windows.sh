@@ -15,12 +15,24 @@ source "$here/scripts/wine-prefix.sh"
 qrvl_fresh_wine_prefix "$build_dir/wine-headless"
 qrvl_headless_wine
 
-status=0
+# The two programs run side by side: each mostly waits for Wine to start processes and load
+# libraries, one core each.
+pids=()
 for program in qrvl_core_tests qrvl_cli_tests; do
-  echo "== $program under Wine"
   # The tests' data folder is a path of this machine; Wine's drive Z: is its root, and the
   # working folder is on Z: so such paths resolve there.
   (cd "$here" && timeout -k 10 "${QRVL_WINE_TEST_TIMEOUT:-1200}" \
-     "$wine" "$build_dir/tests/$program.exe" --gtest_brief=1 "$@") || status=1
+     "$wine" "$build_dir/tests/$program.exe" --gtest_brief=1 "$@") >"$build_dir/$program-wine.log" 2>&1 &
+  pids+=($!)
+done
+status=0
+index=0
+for program in qrvl_core_tests qrvl_cli_tests; do
+  program_status=0
+  wait "${pids[$index]}" || program_status=$?
+  index=$((index + 1))
+  echo "== $program under Wine (exit status $program_status)"
+  cat "$build_dir/$program-wine.log"
+  [ "$program_status" -eq 0 ] || status=1
 done
 exit $status

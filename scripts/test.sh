@@ -35,7 +35,12 @@ print_stage_table() {
   printf '%6d s  %s\n' "$SECONDS" "in all"
   return $status
 }
-trap print_stage_table EXIT
+fuzz_beside=""
+# Stops fuzzers still running beside the Windows stages when the run ends early.
+stop_background() {
+  [ -z "$fuzz_beside" ] || kill -- "-$fuzz_beside" 2>/dev/null || true
+}
+trap 'status=$?; stop_background; print_stage_table; exit $status' EXIT
 # True when the stage of this short name is to run.
 runs() {
   [ ${#wanted[@]} -eq 0 ] && return 0
@@ -59,7 +64,10 @@ if runs debug; then
   bash "$here/scripts/gui-tests.sh" "$here/build/debug" >"$here/build/debug/gui-tests.log" 2>&1 &
   gui_tests=$!
   headless_status=0
-  (cd "$here/build/debug" && ctest --output-on-failure -j "$jobs" -LE ui) || headless_status=$?
+  # The CLI and packaging tests a process each; the core tests in a few processes sharing them
+  # out (starting a process a test cost more than most of those tests).
+  (cd "$here/build/debug" && ctest --output-on-failure -j "$jobs" -LE '^(ui|core)$') || headless_status=$?
+  bash "$here/scripts/sharded-tests.sh" "$here/build/debug/tests/qrvl_core_tests" "$jobs" || headless_status=$?
   gui_status=0
   wait "$gui_tests" || gui_status=$?
   cat "$here/build/debug/gui-tests.log"
@@ -86,8 +94,21 @@ if runs tsan; then
 fi
 
 if runs fuzz; then
-  stage "fuzz targets, a short run each"
-  bash "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}"
+  if runs windows; then
+    # The Windows stages mostly wait for Wine and leave a core idle: the fuzz targets run there,
+    # one at a time, each with a core to itself for its whole time, and report at the end.
+    stage "fuzz targets: build, then a short run each beside the Windows stages"
+    bash "$here/scripts/sanitize-build.sh"
+    fuzz_log="$here/build/sanitize/fuzz-beside-windows.log"
+    # A session of its own, so that a run ending early stops every fuzzer with it.
+    QRVL_FUZZ_JOBS=1 setsid bash -c 'start=$SECONDS; status=0; bash "$0" "$1" || status=$?
+      echo "fuzz targets ran for $((SECONDS - start)) s"; exit $status' \
+      "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}" >"$fuzz_log" 2>&1 &
+    fuzz_beside=$!
+  else
+    stage "fuzz targets, a short run each"
+    bash "$here/scripts/fuzz.sh" "${QRVL_FUZZ_SECONDS:-30}"
+  fi
 fi
 
 if runs windows; then
@@ -101,6 +122,15 @@ if runs windows; then
   stage "Windows zip and installer (installed and uninstalled under Wine)"
   bash "$here/scripts/package-windows.sh" "$here/build/windows"
   QRVL_WINDOWS_BUILD_DIR="$here/build/windows" bash "$here/scripts/test-windows-installer.sh"
+fi
+
+if [ -n "$fuzz_beside" ]; then
+  stage "fuzz targets beside the Windows stages: the rest of their time"
+  fuzz_status=0
+  wait "$fuzz_beside" || fuzz_status=$?
+  fuzz_beside=""
+  cat "$fuzz_log"
+  [ "$fuzz_status" -eq 0 ] || { echo "fuzz targets failed"; exit 1; }
 fi
 
 if runs format; then

@@ -12,16 +12,16 @@ public:
 };
 
 CancellingInteraction cancelling;
-FileDiscardInteraction* current = &cancelling;
+FileDiscardInteraction* installedDiscardInteraction = &cancelling;
 } // namespace
 
 FileDiscardInteraction& FileDiscardInteraction::installed()
 {
-    return *current;
+    return *installedDiscardInteraction;
 }
 
 void FileDiscardInteraction::install(FileDiscardInteraction* interaction)
 {
-    current = interaction != nullptr ? interaction : &cancelling;
+    installedDiscardInteraction = interaction != nullptr ? interaction : &cancelling;
 }
 } // namespace application

@@ -110,14 +110,4 @@ void writeFixtures(const juce::File& folder)
          juce::RangedDirectoryIterator(original.getFolder(), false, "*", juce::File::findFiles))
         entry.getFile().copyFileTo(folder.getChildFile(entry.getFile().getFileName()));
 }
-void expectSameImages(const p40716_data::LibraryData& actual, const p40716_data::LibraryData& expected)
-{
-    using p40716_data::LibraryData;
-    for (int i = 0; i < LibraryData::numPrograms; ++i)
-        EXPECT_EQ(actual.program(i).getImage(), expected.program(i).getImage()) << "program " << i;
-    for (int i = 0; i < LibraryData::numScales; ++i)
-        EXPECT_EQ(actual.scale(i).getNotes(), expected.scale(i).getNotes()) << "scale " << i;
-    for (int i = 0; i < LibraryData::numOctaves; ++i)
-        EXPECT_EQ(actual.octave(i).getNotes(), expected.octave(i).getNotes()) << "octave " << i;
-}
 } // namespace clitest

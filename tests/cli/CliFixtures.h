@@ -23,7 +23,4 @@ p40716_data::LibraryData legacyLibrary();
 
 // The legacy editor's all-data file of a library's programs.
 juce::MemoryBlock legacyFileOf(const p40716_data::LibraryData& library);
-
-// Every program, scale and octave of the two libraries agrees byte for byte.
-void expectSameImages(const p40716_data::LibraryData& actual, const p40716_data::LibraryData& expected);
 } // namespace clitest

@@ -15,9 +15,9 @@
 // against what an exchange really sends.
 namespace
 {
-using clitest::expectSameImages;
 using clitest::runQrvl;
 using p40716_data::LibraryData;
+using testsupport::expectSameImages;
 
 class QrvlDevice : public testing::Test
 {

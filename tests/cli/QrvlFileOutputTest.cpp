@@ -13,9 +13,9 @@
 // What the tool writes and prints, compared with the records it came from.
 namespace
 {
-using clitest::expectSameImages;
 using clitest::runQrvl;
 using p40716_data::LibraryData;
+using testsupport::expectSameImages;
 
 class QrvlFiles : public testing::Test
 {

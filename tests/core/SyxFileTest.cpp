@@ -18,6 +18,7 @@ using p40716_file::SyxFileReader;
 using p40716_file::SyxFileWriter;
 using testsupport::distinctLibrary;
 using testsupport::distinctProgram;
+using testsupport::expectSameImages;
 
 constexpr int kSyxFamily = 0x0144;
 constexpr size_t kProgramDumpLength = 522;
@@ -50,15 +51,6 @@ juce::uint8 byteAt(const juce::MemoryBlock& bytes, size_t offset)
 }
 
 // The images and notes only: the device, and so the file, carries no texts.
-void expectSameImages(const LibraryData& actual, const LibraryData& expected)
-{
-    for (int i = 0; i < LibraryData::numPrograms; ++i)
-        EXPECT_EQ(actual.program(i).getImage(), expected.program(i).getImage()) << "program " << i;
-    for (int i = 0; i < LibraryData::numScales; ++i)
-        EXPECT_EQ(actual.scale(i).getNotes(), expected.scale(i).getNotes()) << "scale " << i;
-    for (int i = 0; i < LibraryData::numOctaves; ++i)
-        EXPECT_EQ(actual.octave(i).getNotes(), expected.octave(i).getNotes()) << "octave " << i;
-}
 
 TEST(SyxFileWriter, WritesALibraryAsTheDumpsOfWriteAllOnChannelZero)
 {

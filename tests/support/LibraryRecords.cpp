@@ -1,5 +1,7 @@
 #include "support/LibraryRecords.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport
 {
 p40716_data::ProgramData distinctProgram(int seed)
@@ -73,5 +75,16 @@ p40716_data::PresetData distinctPreset(const juce::String& dataID, int seed)
     for (int i = 0; i < p40716_data::PresetData::numPrograms; ++i)
         preset.program(i) = distinctProgram(seed * 1000 + i);
     return preset;
+}
+
+void expectSameImages(const p40716_data::LibraryData& actual, const p40716_data::LibraryData& expected)
+{
+    using p40716_data::LibraryData;
+    for (int i = 0; i < LibraryData::numPrograms; ++i)
+        EXPECT_EQ(actual.program(i).getImage(), expected.program(i).getImage()) << "program " << i;
+    for (int i = 0; i < LibraryData::numScales; ++i)
+        EXPECT_EQ(actual.scale(i).getNotes(), expected.scale(i).getNotes()) << "scale " << i;
+    for (int i = 0; i < LibraryData::numOctaves; ++i)
+        EXPECT_EQ(actual.octave(i).getNotes(), expected.octave(i).getNotes()) << "octave " << i;
 }
 } // namespace testsupport

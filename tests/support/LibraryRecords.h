@@ -12,4 +12,7 @@ p40716_data::TuneScaleData distinctScale(int seed);
 p40716_data::TuneOctData distinctOctave(int seed);
 p40716_data::LibraryData distinctLibrary(int seed);
 p40716_data::PresetData distinctPreset(const juce::String& dataID, int seed);
+
+// Expects every program image and every scale's and octave's notes of the two libraries to agree.
+void expectSameImages(const p40716_data::LibraryData& actual, const p40716_data::LibraryData& expected);
 } // namespace testsupport
