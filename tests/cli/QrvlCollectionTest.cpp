@@ -206,9 +206,18 @@ TEST_F(QrvlCollection, AnAddKilledHalfWayLeavesAStoreThatOpensWithEveryFinishedA
 {
     writeLibrary("first/a.qrvllib", soundLibrary(8));
     qrvlJson({"collection", "add", "first"});
-    constexpr int manyFiles = 300;
+    // One sound a program file: more files than the add writes in one transaction (100), so that
+    // the add is killed with its first transaction in and the rest of it not.
+    constexpr int manyFiles = 150;
+    const auto sounds = soundLibrary(1000);
+    const auto soundsMore = soundLibrary(1001);
     for (int i = 0; i < manyFiles; ++i)
-        writeLibrary("many/" + juce::String(i) + ".qrvllib", soundLibrary(1000 + i));
+    {
+        const auto file = dir().getChildFile("many/" + juce::String(i) + ".qrvlprog");
+        file.getParentDirectory().createDirectory();
+        const auto& program = i < 100 ? sounds.program(i) : soundsMore.program(i - 100);
+        ASSERT_EQ(p40716_file::ProgramFileWriter(program).write(file), 0);
+    }
 
     // Killed (SIGKILL, TerminateProcess on Windows) as soon as its first transaction is in.
     const auto db = dir().getChildFile("c.sqlite");
@@ -238,8 +247,7 @@ TEST_F(QrvlCollection, AnAddKilledHalfWayLeavesAStoreThatOpensWithEveryFinishedA
     const auto rest = qrvlJson({"collection", "add", "many"});
     EXPECT_EQ(int(rest["unchanged"]), kept);
     EXPECT_EQ(int(rest["files"]), manyFiles - kept);
-    EXPECT_EQ(int(rest["newSounds"]), 100 * (manyFiles - kept)) << "no file was left half-added";
-    EXPECT_EQ(qrvlJson({"collection", "search", "--source", "many", "--limit", "100000"}).size(),
-              100 * manyFiles);
+    EXPECT_EQ(int(rest["newSounds"]), manyFiles - kept) << "no file was left half-added";
+    EXPECT_EQ(qrvlJson({"collection", "search", "--source", "many", "--limit", "1000"}).size(), manyFiles);
 }
 } // namespace
