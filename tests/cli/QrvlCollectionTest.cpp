@@ -9,6 +9,7 @@
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 // `qrvl collection` as a user runs it: adding folders, the JSON answers, the user's decisions,
 // snapshots of the virtual synth, and a process killed in the middle of an add.
@@ -206,29 +207,40 @@ TEST_F(QrvlCollection, AnAddKilledHalfWayLeavesAStoreThatOpensWithEveryFinishedA
 {
     writeLibrary("first/a.qrvllib", soundLibrary(8));
     qrvlJson({"collection", "add", "first"});
-    // One sound a program file: more files than the add writes in one transaction (100), so that
-    // the add is killed with its first transaction in and the rest of it not.
-    constexpr int manyFiles = 150;
-    const auto sounds = soundLibrary(1000);
-    const auto soundsMore = soundLibrary(1001);
-    for (int i = 0; i < manyFiles; ++i)
+    // One sound a program file, written 100 files a transaction: the add is killed as soon as its
+    // first transaction is in, with some two thousand files still to go.
+    constexpr int manyFiles = 2100;
+    for (int seed = 0; seed < manyFiles / 100; ++seed)
     {
-        const auto file = dir().getChildFile("many/" + juce::String(i) + ".qrvlprog");
-        file.getParentDirectory().createDirectory();
-        const auto& program = i < 100 ? sounds.program(i) : soundsMore.program(i - 100);
-        ASSERT_EQ(p40716_file::ProgramFileWriter(program).write(file), 0);
+        const auto sounds = soundLibrary(1000 + seed);
+        for (int i = 0; i < 100; ++i)
+        {
+            const auto file =
+                dir().getChildFile("many/" + juce::String(seed * 100 + i).paddedLeft('0', 4) + ".qrvlprog");
+            file.getParentDirectory().createDirectory();
+            ASSERT_EQ(p40716_file::ProgramFileWriter(sounds.program(i)).write(file), 0);
+        }
     }
 
     // Killed (SIGKILL, TerminateProcess on Windows) as soon as its first transaction is in.
     const auto db = dir().getChildFile("c.sqlite");
+    // Counted through a connection of its own that only reads: a reader never waits for the writer.
     const auto filesIn = [&db]
     {
-        p40716_collection::SoundCollection store;
-        if (store.open(db).failed())
-            return -1;
-        collection::Statement count(store.getDatabase(),
-                                    "SELECT count(*) FROM sources WHERE path LIKE '%many%'");
-        return count.step() ? static_cast<int>(count.getInt(0)) : -1;
+        sqlite3* reader = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2(db.getFullPathName().toRawUTF8(), &reader, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK)
+        {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(reader, "SELECT count(*) FROM sources WHERE path LIKE '%many%'", -1,
+                                   &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                count = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(reader);
+        return count;
     };
     juce::ChildProcess child;
     ASSERT_TRUE(child.start(juce::StringArray{QRVL_CLI_PATH, "collection", "add",
@@ -241,6 +253,7 @@ TEST_F(QrvlCollection, AnAddKilledHalfWayLeavesAStoreThatOpensWithEveryFinishedA
     const int kept = filesIn();
     ASSERT_GT(kept, 0);
     ASSERT_LT(kept, manyFiles) << "the add ended before it was killed";
+    EXPECT_EQ(kept % 100, 0) << "a transaction was cut";
 
     // The store opens; the finished add is whole; each file of the killed one is all there or not.
     EXPECT_EQ(qrvlJson({"collection", "search", "--source", "first", "--limit", "1000"}).size(), 100);
@@ -248,6 +261,6 @@ TEST_F(QrvlCollection, AnAddKilledHalfWayLeavesAStoreThatOpensWithEveryFinishedA
     EXPECT_EQ(int(rest["unchanged"]), kept);
     EXPECT_EQ(int(rest["files"]), manyFiles - kept);
     EXPECT_EQ(int(rest["newSounds"]), manyFiles - kept) << "no file was left half-added";
-    EXPECT_EQ(qrvlJson({"collection", "search", "--source", "many", "--limit", "1000"}).size(), manyFiles);
+    EXPECT_EQ(qrvlJson({"collection", "search", "--source", "many", "--limit", "10000"}).size(), manyFiles);
 }
 } // namespace
