@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs everything the build, the application and the tests need on Debian 12; with the
 # argument "windows" also the Windows cross build's: the MinGW-w64 compilers (posix threads),
-# zlib for MinGW, Wine, zip and NSIS. Idempotent: packages already present are left alone.
+# zlib for MinGW, Wine, zip, NSIS and tclsh (which makes SQLite's amalgamation for the cross
+# build). Idempotent: packages already present are left alone.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  juce-modules-source zlib1g-dev
+  juce-modules-source zlib1g-dev libsqlite3-dev
   libasound2-dev libfreetype-dev libfontconfig1-dev
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libxdamage-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,7 +19,7 @@ packages=(
 )
 if [ "${1:-}" = windows ]; then
   packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-             libz-mingw-w64-dev wine64 zip nsis)
+             libz-mingw-w64-dev wine64 zip nsis tcl)
 fi
 
 missing=()

@@ -14,6 +14,8 @@ public:
 
     virtual juce::StringArray getWords() const = 0;
     virtual int getNumPositionals() const = 0;
+    // The most positional arguments taken; -1 for any number from getNumPositionals up.
+    virtual int getMaxPositionals() const { return getNumPositionals(); }
     virtual std::vector<OptionSpec> getOptions() const = 0;
     // The synopsis line, without "qrvl ".
     virtual juce::String getSynopsis() const = 0;

@@ -1,8 +1,10 @@
 #include "cli/DeviceReceiveCommand.h"
 
+#include "cli/CollectionStore.h"
 #include "cli/ExitStatus.h"
 #include "cli/Failures.h"
 #include "cli/FileKind.h"
+#include "cli/LoadedFile.h"
 #include "cli/ProgramNumber.h"
 #include "file/FileErrorCodes.h"
 #include "file/p40716/LibraryFileWriter.h"
@@ -13,14 +15,22 @@
 
 namespace cli
 {
+std::vector<OptionSpec> DeviceReceiveCommand::getOptions() const
+{
+    auto options = DeviceExchangeCommand::getOptions();
+    options.push_back({"--db", OptionValue::Required});
+    return options;
+}
+
 juce::String DeviceReceiveCommand::getDescription() const
 {
     return "Receives the quarvel's whole library (100 programs, 6 user scales, 6 user octaves) into\n"
            "the library file OUT (.qrvllib), as \"Receive all\" does; with --program N only program N\n"
            "(1 to 100), into the program file OUT (.qrvlprog). OUT is written only when everything\n"
-           "arrived.\n"
+           "arrived. What arrived is added to the sound collection as a snapshot of the synth.\n"
            "\n"
-           "  --program N             receive program N only\n" +
+           "  --program N             receive program N only\n"
+           "  --db FILE               the sound collection to add to (default: the program's own)\n" +
            getDeviceOptionsHelp() +
            "\n"
            "Examples:\n"
@@ -57,6 +67,12 @@ int DeviceReceiveCommand::run(const Arguments& arguments, Console& console)
 
     const int writeCode = oneProgram ? p40716_file::ProgramFileWriter(received.program(index)).write(out)
                                      : p40716_file::LibraryFileWriter(received).write(out);
+    LoadedFile snapshot;
+    if (oneProgram)
+        snapshot.programs.push_back({index + 1, received.program(index)});
+    else
+        snapshot = p40716_file::libraryContents(received);
+    addSnapshotToCollection(arguments, console, snapshot);
     return writeCode == file::WriteErrorNoError ? static_cast<int>(ExitSuccess)
                                                 : failWrite(console, writeCode);
 }

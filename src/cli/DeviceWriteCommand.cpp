@@ -2,9 +2,11 @@
 
 #include "app/p40716/backup/BackupFolder.h"
 #include "app/text/LocalizedText.h"
+#include "cli/CollectionStore.h"
 #include "cli/ExitStatus.h"
 #include "cli/Failures.h"
 #include "cli/FileKind.h"
+#include "cli/LoadedFile.h"
 #include "cli/ProgramNumber.h"
 #include "cli/SourceFiles.h"
 #include "file/FileErrorCodes.h"
@@ -22,6 +24,7 @@ std::vector<OptionSpec> DeviceWriteCommand::getOptions() const
     options.push_back({"--yes", OptionValue::None});
     options.push_back({"--backup", OptionValue::Required});
     options.push_back({"--verify", OptionValue::None});
+    options.push_back({"--db", OptionValue::Required});
     return options;
 }
 
@@ -38,7 +41,10 @@ juce::String DeviceWriteCommand::getDescription() const
            "  --backup DIR            first receive what the write overwrites and keep it in the folder\n"
            "                          DIR: a library file, or the program file of the program, named\n"
            "                          by date, time and what was written; each file is printed; a\n"
-           "                          backup that fails writes nothing (error 9)\n"
+           "                          backup that fails writes nothing (error 9); the backup is added\n"
+           "                          to the sound collection as a snapshot of the synth\n"
+           "  --db FILE               the sound collection to add the backup to (default: the\n"
+           "                          program's own)\n"
            "  --verify                read back what was written and compare it byte for byte; a\n"
            "                          difference fails (error 10) naming the first differing items\n"
            "  --yes                   write without asking\n" +
@@ -95,11 +101,35 @@ int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
                                 });
     // A backup is kept even when the write after it failed: it is what the device held.
     if (backup != nullptr)
+    {
         for (const auto& kept : backup->getLastKept())
             console.printLine("backup: " + kept.getFullPathName());
+        addBackupToCollection(arguments, console, *backup);
+    }
     if (status == ExitSuccess && arguments.has("--verify"))
         console.printLine("verified");
     return status;
+}
+
+void DeviceWriteCommand::addBackupToCollection(const Arguments& arguments, Console& console,
+                                               const p40716_application::BackupFolder& backup)
+{
+    // A library backup holds the synth's places as they were; program backups are named by
+    // their place.
+    LoadedFile snapshot;
+    for (const auto& kept : backup.getLastKept())
+    {
+        LoadedFile contents;
+        if (loadFile(kept, contents) != file::ReadErrorNoError)
+            continue;
+        const int place = p40716_application::BackupFolder::placeOf(kept);
+        if (contents.kind == "library")
+            snapshot = contents;
+        else if (contents.kind == "program" && place >= 0)
+            snapshot.programs.push_back({place + 1, contents.programs.front().record});
+    }
+    if (!snapshot.programs.empty())
+        addSnapshotToCollection(arguments, console, snapshot);
 }
 
 bool DeviceWriteCommand::confirmWrite(Console& console)

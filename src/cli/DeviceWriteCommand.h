@@ -2,10 +2,15 @@
 
 #include "cli/DeviceExchangeCommand.h"
 
+namespace p40716_application
+{
+class BackupFolder;
+}
+
 namespace cli
 {
-// qrvl device write IN [--program N] [--backup DIR] [--verify] [--virtual-device[=STATE]]
-//                     [--in NAME --out NAME] [--yes]
+// qrvl device write IN [--program N] [--backup DIR] [--verify] [--db FILE]
+//                     [--virtual-device[=STATE]] [--in NAME --out NAME] [--yes]
 class DeviceWriteCommand : public DeviceExchangeCommand
 {
 public:
@@ -13,9 +18,8 @@ public:
     std::vector<OptionSpec> getOptions() const override;
     juce::String getSynopsis() const override
     {
-        return "device write IN [--program N] [--backup DIR] [--verify] [--virtual-device[=STATE]] [--in "
-               "NAME "
-               "--out NAME] [--yes]";
+        return "device write IN [--program N] [--backup DIR] [--verify] [--db FILE] "
+               "[--virtual-device[=STATE]] [--in NAME --out NAME] [--yes]";
     }
     juce::String getDescription() const override;
     int run(const Arguments& arguments, Console& console) override;
@@ -23,5 +27,8 @@ public:
 private:
     // The application's write warning, answered on standard input.
     static bool confirmWrite(Console& console);
+    // The backup, as a snapshot of what the synth held, into the sound collection.
+    static void addBackupToCollection(const Arguments& arguments, Console& console,
+                                      const p40716_application::BackupFolder& backup);
 };
 } // namespace cli

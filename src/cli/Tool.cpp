@@ -1,5 +1,6 @@
 #include "cli/Tool.h"
 
+#include "cli/CollectionCommands.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DevicePortsCommand.h"
 #include "cli/DeviceReceiveCommand.h"
@@ -47,6 +48,8 @@ Tool::Tool()
     commands.push_back(std::make_unique<DeviceReceiveCommand>());
     commands.push_back(std::make_unique<DeviceWriteCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    for (auto& command : makeCollectionCommands())
+        commands.push_back(std::move(command));
 }
 
 Tool::~Tool() = default;
@@ -66,7 +69,7 @@ int Tool::run(const juce::StringArray& arguments, Console& console)
         words.removeRange(0, command->getWords().size());
         return runCommand(*command, words, console);
     }
-    if (arguments[0] == "tuning" || arguments[0] == "device")
+    if (arguments[0] == "tuning" || arguments[0] == "device" || arguments[0] == "collection")
         return runGroup(arguments[0], arguments, console);
     return console.failUsage("unknown command '" + arguments[0] + "'", getUsage());
 }
@@ -104,9 +107,9 @@ int Tool::runCommand(Command& command, const juce::StringArray& words, Console& 
     const int given = arguments.getPositionals().size();
     if (given < command.getNumPositionals())
         return command.failUsage(console, "missing arguments");
-    if (given > command.getNumPositionals())
-        return command.failUsage(console, "unexpected argument '" +
-                                              arguments.getPositionals()[command.getNumPositionals()] + "'");
+    const int most = command.getMaxPositionals();
+    if (most >= 0 && given > most)
+        return command.failUsage(console, "unexpected argument '" + arguments.getPositionals()[most] + "'");
     return command.run(arguments, console);
 }
 
@@ -118,7 +121,8 @@ juce::String Tool::getUsage(const juce::String& group) const
             usage << "  qrvl " << command->getSynopsis() << "\n";
     if (group.isEmpty())
         usage << "\nThe quarvel Sound Librarian on the command line: reads and converts its files, imports\n"
-                 "and exports Scala tunings, and receives from and writes to the quarvel over MIDI.\n";
+                 "and exports Scala tunings, receives from and writes to the quarvel over MIDI, and keeps\n"
+                 "every sound seen in one searchable collection.\n";
     usage << "\nRun 'qrvl COMMAND --help' for the details of a command.\n"
              "Exit status: 0 success, 1 failure (\"error N: text\" on standard error), 2 wrong usage.\n";
     return usage;

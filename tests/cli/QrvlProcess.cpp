@@ -12,10 +12,9 @@ std::string readText(const juce::File& file)
     file.loadFileAsData(bytes);
     return bytes.toString().toStdString();
 }
-} // namespace
 
-QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input,
-                int interruptAfterMs)
+QrvlRun runQrvlStopped(const juce::StringArray& arguments, const juce::File& folder, const std::string& input,
+                       int stopAfterMs, ToolStop stop)
 {
     const auto inFile = folder.getChildFile(".qrvl_stdin");
     const auto outFile = folder.getChildFile(".qrvl_stdout");
@@ -25,9 +24,21 @@ QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, co
     QrvlRun run;
     // An empty input is no file at all to the framework, which deletes a file written empty.
     run.exitStatus = runToolProcess(arguments, folder, input.empty() ? juce::File() : inFile, outFile,
-                                    errFile, interruptAfterMs);
+                                    errFile, stopAfterMs, stop);
     run.out = readText(outFile);
     run.err = readText(errFile);
     return run;
+}
+} // namespace
+
+QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input,
+                int interruptAfterMs)
+{
+    return runQrvlStopped(arguments, folder, input, interruptAfterMs, ToolStop::Interrupt);
+}
+
+QrvlRun runQrvlKilledAfter(const juce::StringArray& arguments, const juce::File& folder, int killAfterMs)
+{
+    return runQrvlStopped(arguments, folder, {}, killAfterMs, ToolStop::Kill);
 }
 } // namespace clitest

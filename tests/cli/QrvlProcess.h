@@ -21,4 +21,7 @@ struct QrvlRun
 // first sends it SIGINT (Ctrl-C) after that many milliseconds.
 QrvlRun runQrvl(const juce::StringArray& arguments, const juce::File& folder, const std::string& input = {},
                 int interruptAfterMs = -1);
+
+// Runs it as runQrvl does and kills it outright (SIGKILL) after that many milliseconds.
+QrvlRun runQrvlKilledAfter(const juce::StringArray& arguments, const juce::File& folder, int killAfterMs);
 } // namespace clitest

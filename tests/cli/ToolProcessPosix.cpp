@@ -12,7 +12,7 @@
 namespace clitest
 {
 int runToolProcess(const juce::StringArray& arguments, const juce::File& folder, const juce::File& input,
-                   const juce::File& output, const juce::File& error, int interruptAfterMs)
+                   const juce::File& output, const juce::File& error, int stopAfterMs, ToolStop stop)
 {
     testsupport::SpawnArguments spawn(QRVL_CLI_PATH, arguments, folder);
 
@@ -30,10 +30,10 @@ int runToolProcess(const juce::StringArray& arguments, const juce::File& folder,
     pid_t child = 0;
     if (posix_spawn(&child, QRVL_CLI_PATH, &actions, nullptr, spawn.argv(), spawn.envp()) == 0)
     {
-        if (interruptAfterMs >= 0)
+        if (stopAfterMs >= 0)
         {
-            juce::Thread::sleep(interruptAfterMs);
-            kill(child, SIGINT);
+            juce::Thread::sleep(stopAfterMs);
+            kill(child, stop == ToolStop::Kill ? SIGKILL : SIGINT);
         }
         int status = 0;
         if (waitpid(child, &status, 0) == child)

@@ -62,7 +62,7 @@ HANDLE openInherited(const juce::String& path, bool forWriting)
 } // namespace
 
 int runToolProcess(const juce::StringArray& arguments, const juce::File& folder, const juce::File& input,
-                   const juce::File& output, const juce::File& error, int interruptAfterMs)
+                   const juce::File& output, const juce::File& error, int stopAfterMs, ToolStop stop)
 {
     const juce::File program(QRVL_CLI_PATH);
     juce::String commandLine = quoted(program.getFullPathName());
@@ -98,10 +98,13 @@ int runToolProcess(const juce::StringArray& arguments, const juce::File& folder,
     }
     if (started)
     {
-        if (interruptAfterMs >= 0)
+        if (stopAfterMs >= 0)
         {
-            juce::Thread::sleep(interruptAfterMs);
-            GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId);
+            juce::Thread::sleep(stopAfterMs);
+            if (stop == ToolStop::Kill)
+                TerminateProcess(process.hProcess, 128 + 9);
+            else
+                GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, process.dwProcessId);
         }
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD exitCode = 0;

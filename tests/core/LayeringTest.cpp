@@ -47,10 +47,9 @@ TEST_P(Layering, NoFileOfTheLayerIncludesALayerAboveIt)
     EXPECT_TRUE(offenders.isEmpty()) << offenders.joinIntoString("\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, Layering,
-                         testing::Values(LayerCase{"data", {"app/", "ui/", "midi/", "file/"}},
-                                         LayerCase{"file", {"app/", "ui/"}},
-                                         LayerCase{"midi", {"app/", "ui/"}}),
-                         [](const testing::TestParamInfo<LayerCase>& testCase)
-                         { return std::string(testCase.param.folder); });
+INSTANTIATE_TEST_SUITE_P(
+    Folders, Layering,
+    testing::Values(LayerCase{"data", {"app/", "ui/", "midi/", "file/"}}, LayerCase{"file", {"app/", "ui/"}},
+                    LayerCase{"midi", {"app/", "ui/"}}, LayerCase{"collection", {"app/", "ui/", "midi/"}}),
+    [](const testing::TestParamInfo<LayerCase>& testCase) { return std::string(testCase.param.folder); });
 } // namespace

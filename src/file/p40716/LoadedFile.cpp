@@ -1,4 +1,4 @@
-#include "cli/LoadedFile.h"
+#include "file/p40716/LoadedFile.h"
 
 #include "file/FileErrorCodes.h"
 #include "file/p40716/LibraryFileReader.h"
@@ -9,7 +9,7 @@
 #include "file/p40716/TuneOctFileReader.h"
 #include "file/p40716/TuneScaleFileReader.h"
 
-namespace cli
+namespace p40716_file
 {
 namespace
 {
@@ -42,7 +42,7 @@ int loadOne(const juce::File& file, std::vector<Numbered<Record>>& records)
 int loadLibrary(const juce::File& file, LoadedFile& loaded)
 {
     LibraryData library;
-    const int code = p40716_file::LibraryFileReader(library).read(file);
+    const int code = LibraryFileReader(library).read(file);
     if (code == file::ReadErrorNoError)
     {
         addPrograms(library, loaded);
@@ -54,7 +54,7 @@ int loadLibrary(const juce::File& file, LoadedFile& loaded)
 int loadPreset(const juce::File& file, LoadedFile& loaded)
 {
     p40716_data::PresetData preset;
-    const int code = p40716_file::PresetFileReader(preset).read(file);
+    const int code = PresetFileReader(preset).read(file);
     if (code != file::ReadErrorNoError)
         return code;
     for (int i = 0; i < p40716_data::PresetData::numPrograms; ++i)
@@ -66,7 +66,7 @@ int loadPreset(const juce::File& file, LoadedFile& loaded)
 int loadLegacy(const juce::File& file, LoadedFile& loaded)
 {
     LibraryData library;
-    const int code = p40716_file::QuenorEditorLibraryDataImporter(library).read(file);
+    const int code = QuenorEditorLibraryDataImporter(library).read(file);
     // The legacy tool kept no tunings, so the file shows none.
     if (code == file::ReadErrorNoError)
         addPrograms(library, loaded);
@@ -75,8 +75,8 @@ int loadLegacy(const juce::File& file, LoadedFile& loaded)
 
 int loadSyx(const juce::File& file, LoadedFile& loaded)
 {
-    p40716_file::SyxFileContents contents;
-    const int code = p40716_file::SyxFileReader(contents).read(file);
+    SyxFileContents contents;
+    const int code = SyxFileReader(contents).read(file);
     if (code != file::ReadErrorNoError)
         return code;
     if (contents.isSingleProgram())
@@ -118,6 +118,15 @@ const char* kindName(FileKind kind)
 }
 } // namespace
 
+LoadedFile libraryContents(const LibraryData& library)
+{
+    LoadedFile contents;
+    contents.kind = "library";
+    addPrograms(library, contents);
+    addTunings(library, contents);
+    return contents;
+}
+
 int loadFile(const juce::File& file, LoadedFile& loaded)
 {
     const auto kind = fileKindOf(file);
@@ -130,17 +139,17 @@ int loadFile(const juce::File& file, LoadedFile& loaded)
         code = loadLibrary(file, found);
         break;
     case FileKind::Program:
-        code = loadOne<p40716_file::ProgramFileReader>(file, found.programs);
+        code = loadOne<ProgramFileReader>(file, found.programs);
         break;
     case FileKind::Preset:
     case FileKind::InstalledPreset:
         code = loadPreset(file, found);
         break;
     case FileKind::Scale:
-        code = loadOne<p40716_file::TuneScaleFileReader>(file, found.scales);
+        code = loadOne<TuneScaleFileReader>(file, found.scales);
         break;
     case FileKind::Octave:
-        code = loadOne<p40716_file::TuneOctFileReader>(file, found.octaves);
+        code = loadOne<TuneOctFileReader>(file, found.octaves);
         break;
     case FileKind::Legacy:
         code = loadLegacy(file, found);
@@ -155,4 +164,4 @@ int loadFile(const juce::File& file, LoadedFile& loaded)
         loaded = std::move(found);
     return code;
 }
-} // namespace cli
+} // namespace p40716_file

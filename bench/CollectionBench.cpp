@@ -1,0 +1,179 @@
+// Timings of the sound collection: adding 1,000 library files (100,000 programs, every one a
+// sound of its own), adding them again unchanged, and searching and finding similar sounds
+// among the 100,000 sounds. The files are made once, in a folder kept between runs
+// (qrvl_collection_bench under the temporary folder). The largest resident memory of the
+// process is reported with the add ("peakMiB").
+// Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true for medians.
+#include "collection/p40716/CollectionAdder.h"
+#include "collection/p40716/CollectionQuestions.h"
+#include "file/p40716/LibraryFileWriter.h"
+#include "support/SoundLibraries.h"
+
+#include <benchmark/benchmark.h>
+
+#if !JUCE_WINDOWS
+#include <sys/resource.h>
+#endif
+
+namespace
+{
+using p40716_collection::CollectionAdder;
+using p40716_collection::CollectionQuestions;
+using p40716_collection::SearchQuery;
+using p40716_collection::SoundCollection;
+using p40716_collection::SoundIdentity;
+
+constexpr int numFiles = 1000;
+
+juce::File libraryFolder()
+{
+    static const auto folder = []
+    {
+        auto made =
+            juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("qrvl_collection_bench");
+        made.createDirectory();
+        for (int i = 0; i < numFiles; ++i)
+        {
+            const auto file = made.getChildFile("bank " + juce::String(i).paddedLeft('0', 4) + ".qrvllib");
+            if (!file.existsAsFile())
+                p40716_file::LibraryFileWriter(testsupport::soundLibrary(i)).write(file);
+        }
+        return made;
+    }();
+    return folder;
+}
+
+juce::File freshStore(const juce::String& name)
+{
+    const auto file = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile(name);
+    for (const auto* suffix : {"", "-wal", "-shm"})
+        file.getSiblingFile(file.getFileName() + suffix).deleteFile();
+    return file;
+}
+
+// The store with the whole folder added, made once.
+SoundCollection& filledStore()
+{
+    static SoundCollection store;
+    static const bool filled = []
+    {
+        store.open(freshStore("qrvl_collection_bench_filled.sqlite"));
+        CollectionAdder(store).add({libraryFolder()});
+        return true;
+    }();
+    juce::ignoreUnused(filled);
+    return store;
+}
+
+double peakResidentMiB()
+{
+#if JUCE_WINDOWS
+    return 0;
+#else
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
+}
+
+void addThousandLibraries(benchmark::State& state)
+{
+    libraryFolder();
+    const auto before = peakResidentMiB();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        SoundCollection store;
+        store.open(freshStore("qrvl_collection_bench_add.sqlite"));
+        state.ResumeTiming();
+        const auto report = CollectionAdder(store).add({libraryFolder()});
+        if (report.counts.occurrences != numFiles * 100)
+            state.SkipWithError("not every program was added");
+    }
+    state.counters["peakMiB"] = peakResidentMiB();
+    state.counters["peakBeforeMiB"] = before;
+}
+
+void addThousandLibrariesAgain(benchmark::State& state)
+{
+    auto& store = filledStore();
+    for (auto _ : state)
+    {
+        const auto report = CollectionAdder(store).add({libraryFolder()});
+        if (report.unchanged != numFiles)
+            state.SkipWithError("a file was not found unchanged");
+    }
+}
+
+void searchText(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    SearchQuery query;
+    query.text = "S512";
+    for (auto _ : state)
+        if (questions.search(query).size() != 100)
+            state.SkipWithError("wrong number of sounds found");
+}
+
+void searchEverythingByName(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    SearchQuery query;
+    query.limit = 100;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(questions.search(query));
+}
+
+void searchRecentByWave(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    SearchQuery query;
+    query.wave = 1;
+    query.order = SearchQuery::Order::LastSeen;
+    query.limit = 100;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(questions.search(query));
+}
+
+const SoundIdentity::Sound& probeSound()
+{
+    static const auto sound = []
+    {
+        auto program = testsupport::soundLibrary(777).program(5);
+        testsupport::changeSoundBytes(program, 2);
+        return SoundIdentity::soundOf(program.getImage());
+    }();
+    return sound;
+}
+
+// The questions object keeps the sounds in memory after its first question, as the window does.
+void similarSounds(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    questions.similar(probeSound(), 10);
+    for (auto _ : state)
+        if (questions.similar(probeSound(), 10).front().differingBytes != 2)
+            state.SkipWithError("the near duplicate did not come first");
+}
+
+// A first question of a new questions object: every sound read from the store first.
+void similarSoundsFirstQuestion(benchmark::State& state)
+{
+    filledStore();
+    for (auto _ : state)
+    {
+        CollectionQuestions questions(filledStore());
+        benchmark::DoNotOptimize(questions.similar(probeSound(), 10));
+    }
+}
+} // namespace
+
+BENCHMARK(addThousandLibraries)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(addThousandLibrariesAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchText)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchEverythingByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchRecentByWave)->Unit(benchmark::kMillisecond);
+BENCHMARK(similarSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(similarSoundsFirstQuestion)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

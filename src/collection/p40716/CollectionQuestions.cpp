@@ -1,0 +1,227 @@
+#include "collection/p40716/CollectionQuestions.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace p40716_collection
+{
+using collection::Statement;
+
+namespace
+{
+// The search's statement in four forms (with or without text, by name or by time), each made
+// of these constant pieces only.
+const char* const searchSelect = "SELECT s.id FROM sounds s WHERE 1";
+const char* const searchText =
+    " AND s.id IN (SELECT o.sound_id FROM occurrence_text JOIN occurrences o ON o.id = occurrence_text.rowid"
+    " WHERE occurrence_text MATCH ?1 UNION SELECT t.sound_id FROM tag_text JOIN tags t ON t.id = "
+    "tag_text.rowid"
+    " WHERE tag_text MATCH ?1)";
+const char* const searchFilters =
+    " AND (?2 IS NULL OR EXISTS (SELECT 1 FROM tags t WHERE t.sound_id = s.id AND t.tag = ?2))"
+    " AND (?3 = 0 OR s.favourite = 1) AND (?4 = 1 OR s.hidden = 0)"
+    " AND (?5 IS NULL OR s.vco1_wave = ?5 OR s.vco2_wave = ?5) AND (?6 IS NULL OR s.slider = ?6)"
+    " AND (?7 IS NULL OR s.tuning = ?7)"
+    " AND (?8 IS NULL OR EXISTS (SELECT 1 FROM occurrences o JOIN sources src ON src.id = o.source_id"
+    " WHERE o.sound_id = s.id AND (src.path = ?8 OR substr(src.path, 1, length(?8) + 1) = ?8 || '/')))";
+const char* const searchByName = " ORDER BY s.name COLLATE NOCASE, s.id LIMIT ?9";
+const char* const searchByTime = " ORDER BY s.last_seen DESC, s.id LIMIT ?9";
+
+const std::string& searchStatement(bool withText, SearchQuery::Order order)
+{
+    static const auto make = [](bool text, SearchQuery::Order by)
+    {
+        return std::string(searchSelect) + (text ? searchText : "") + searchFilters +
+               (by == SearchQuery::Order::Name ? searchByName : searchByTime);
+    };
+    static const std::string statements[2][2] = {
+        {make(false, SearchQuery::Order::Name), make(false, SearchQuery::Order::LastSeen)},
+        {make(true, SearchQuery::Order::Name), make(true, SearchQuery::Order::LastSeen)},
+    };
+    return statements[withText ? 1 : 0][order == SearchQuery::Order::Name ? 0 : 1];
+}
+
+void bindOptional(Statement& statement, int index, const std::optional<int>& value)
+{
+    if (value)
+        statement.bind(index, *value);
+    else
+        statement.bindNull(index);
+}
+
+void bindOptional(Statement& statement, int index, const juce::String& text)
+{
+    if (text.isNotEmpty())
+        statement.bind(index, text);
+    else
+        statement.bindNull(index);
+}
+} // namespace
+
+CollectionQuestions::CollectionQuestions(SoundCollection& collectionToUse)
+    : database(collectionToUse.getDatabase())
+{
+}
+
+juce::String CollectionQuestions::prefixQuery(const juce::String& text)
+{
+    juce::StringArray words;
+    words.addTokens(text, " \t\r\n", "");
+    words.removeEmptyStrings();
+    juce::StringArray terms;
+    for (const auto& word : words)
+        terms.add("\"" + word.replace("\"", "\"\"") + "\"*");
+    return terms.joinIntoString(" ");
+}
+
+std::vector<SoundView> CollectionQuestions::search(const SearchQuery& query)
+{
+    const auto match = prefixQuery(query.text);
+    Statement rows(database, searchStatement(match.isNotEmpty(), query.order).c_str());
+    if (match.isNotEmpty())
+        rows.bind(1, match);
+    bindOptional(rows, 2, query.tag);
+    rows.bind(3, query.favouritesOnly ? 1 : 0).bind(4, query.withHidden ? 1 : 0);
+    bindOptional(rows, 5, query.wave);
+    bindOptional(rows, 6, query.slider);
+    bindOptional(rows, 7, query.tuning);
+    bindOptional(rows, 8, query.source);
+    rows.bind(9, juce::jmax(0, query.limit));
+    return viewsOf(rows);
+}
+
+std::vector<SoundView> CollectionQuestions::duplicates()
+{
+    Statement rows(database, "SELECT o.sound_id, COUNT(DISTINCT src.path || '|' || o.place) AS places"
+                             " FROM occurrences o JOIN sources src ON src.id = o.source_id"
+                             " GROUP BY o.sound_id HAVING places > 1 ORDER BY places DESC, o.sound_id");
+    return viewsOf(rows);
+}
+
+std::vector<SoundView> CollectionQuestions::viewsOf(Statement& rows)
+{
+    std::vector<juce::int64> found;
+    while (rows.step())
+        found.push_back(rows.getInt(0));
+    std::vector<SoundView> views;
+    views.reserve(found.size());
+    for (const auto sound : found)
+        views.push_back(viewOf(sound));
+    return views;
+}
+
+SoundView CollectionQuestions::viewOf(juce::int64 sound)
+{
+    SoundView view;
+    Statement facts(database, "SELECT sound_key, favourite, hidden, rating, note FROM sounds WHERE id = ?1");
+    if (facts.bind(1, sound).step())
+    {
+        view.id = facts.getText(0);
+        view.favourite = facts.getInt(1) != 0;
+        view.hidden = facts.getInt(2) != 0;
+        view.rating = static_cast<int>(facts.getInt(3));
+        view.note = facts.getText(4);
+        facts.reset();
+    }
+    Statement names(
+        database,
+        "SELECT name FROM occurrences WHERE sound_id = ?1 GROUP BY name ORDER BY MIN(seen), MIN(id)");
+    names.bind(1, sound);
+    while (names.step())
+        view.names.add(names.getText(0));
+    Statement tags(database, "SELECT tag FROM tags WHERE sound_id = ?1 ORDER BY tag");
+    tags.bind(1, sound);
+    while (tags.step())
+        view.tags.add(tags.getText(0));
+    Statement occurrences(
+        database, "SELECT src.path, o.place, o.name, o.programmer, o.comment, o.seen FROM occurrences o"
+                  " JOIN sources src ON src.id = o.source_id WHERE o.sound_id = ?1 ORDER BY o.seen, o.id");
+    occurrences.bind(1, sound);
+    while (occurrences.step())
+        view.occurrences.push_back({occurrences.getText(0), static_cast<int>(occurrences.getInt(1)),
+                                    occurrences.getText(2), occurrences.getText(3), occurrences.getText(4),
+                                    juce::Time(occurrences.getInt(5))});
+    return view;
+}
+
+void CollectionQuestions::readNewSounds()
+{
+    Statement rows(database,
+                   "SELECT sound_id, sound FROM sound_images WHERE sound_id > ?1 ORDER BY sound_id");
+    rows.bind(1, soundRows.empty() ? juce::int64(0) : soundRows.back());
+    while (rows.step())
+    {
+        if (rows.getBlobSize(1) != static_cast<size_t>(SoundIdentity::soundSize))
+            continue;
+        const auto* bytes = static_cast<const juce::uint8*>(rows.getBlob(1));
+        sounds.insert(sounds.end(), bytes, bytes + SoundIdentity::soundSize);
+        soundRows.push_back(rows.getInt(0));
+    }
+}
+
+std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Sound& sound, int count)
+{
+    readNewSounds();
+    std::vector<std::pair<int, size_t>> distances;
+    distances.reserve(soundRows.size());
+    for (size_t i = 0; i < soundRows.size(); ++i)
+    {
+        const int differing =
+            SoundIdentity::differingBytes(sound.data(), sounds.data() + i * SoundIdentity::soundSize);
+        if (differing > 0)
+            distances.emplace_back(differing, i);
+    }
+    const auto kept = std::min(distances.size(), static_cast<size_t>(juce::jmax(0, count)));
+    std::partial_sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(kept),
+                      distances.end());
+    std::vector<SimilarSound> nearest;
+    for (size_t i = 0; i < kept; ++i)
+        nearest.push_back({viewOf(soundRows[distances[i].second]), distances[i].first});
+    return nearest;
+}
+
+std::vector<PlaceVersion> CollectionQuestions::history(int place)
+{
+    Statement rows(
+        database,
+        "SELECT src.seen, s.sound_key, o.name, o.sound_id, o.head FROM sources src"
+        " JOIN occurrences o ON o.source_id = src.id AND o.place = ?1 JOIN sounds s ON s.id = o.sound_id"
+        " WHERE src.kind = 1 ORDER BY src.seen, src.id");
+    rows.bind(1, place);
+    std::vector<PlaceVersion> versions;
+    juce::int64 previousSound = 0;
+    juce::MemoryBlock previousHead;
+    while (rows.step())
+    {
+        const auto soundRow = rows.getInt(3);
+        juce::MemoryBlock head(rows.getBlob(4), rows.getBlobSize(4));
+        const bool changed = !versions.empty() && (soundRow != previousSound || head != previousHead);
+        versions.push_back({juce::Time(rows.getInt(0)), rows.getText(1), rows.getText(2), changed});
+        previousSound = soundRow;
+        previousHead = std::move(head);
+    }
+    return versions;
+}
+
+std::optional<p40716_data::ProgramData> CollectionQuestions::programOf(const juce::String& soundId)
+{
+    Statement row(database,
+                  "SELECT o.head, o.programmer, o.comment, i.sound FROM sounds s"
+                  " JOIN occurrences o ON o.sound_id = s.id JOIN sound_images i ON i.sound_id = s.id"
+                  " WHERE s.sound_key = ?1 ORDER BY o.seen DESC, o.id DESC LIMIT 1");
+    if (!row.bind(1, soundId.toLowerCase()).step() ||
+        row.getBlobSize(3) != static_cast<size_t>(SoundIdentity::soundSize))
+        return std::nullopt;
+    SoundIdentity::Sound sound;
+    std::memcpy(sound.data(), row.getBlob(3), sound.size());
+    p40716_data::ProgramData program;
+    program.setImage(SoundIdentity::imageOf(sound, row.getBlob(0), row.getBlobSize(0)));
+    p40716_data::ProgramInformation information;
+    information.setProgrammer(row.getText(1));
+    information.setComment(row.getText(2));
+    program.setInformation(information);
+    row.reset();
+    return program;
+}
+} // namespace p40716_collection

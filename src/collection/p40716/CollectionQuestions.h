@@ -1,0 +1,102 @@
+#pragma once
+
+#include "collection/p40716/SoundCollection.h"
+#include "collection/p40716/SoundIdentity.h"
+
+#include <optional>
+#include <vector>
+
+namespace p40716_collection
+{
+// Where and when a sound was seen, under which name and texts.
+struct Occurrence
+{
+    juce::String path; // the file's absolute path, or SoundWriter::synthPath
+    int place = 0;     // 1 to 100 (1 for a program file)
+    juce::String name;
+    juce::String programmer;
+    juce::String comment;
+    juce::Time seen;
+};
+
+// A sound as the questions answer it.
+struct SoundView
+{
+    juce::String id;
+    juce::StringArray names; // every name it was seen under, first seen first
+    juce::StringArray tags;
+    bool favourite = false;
+    bool hidden = false;
+    int rating = 0;
+    juce::String note;
+    std::vector<Occurrence> occurrences; // oldest first
+};
+
+struct SimilarSound
+{
+    SoundView sound;
+    int differingBytes = 0;
+};
+
+// What one snapshot of the synth held at a place.
+struct PlaceVersion
+{
+    juce::Time seen;
+    juce::String soundId;
+    juce::String name;
+    bool changed = false; // differs (sound or name) from the snapshot before
+};
+
+struct SearchQuery
+{
+    enum class Order
+    {
+        Name,
+        LastSeen, // most recent first
+    };
+
+    juce::String text; // words that names, programmers, comments or tags begin with
+    juce::String tag;
+    bool favouritesOnly = false;
+    bool withHidden = false;
+    juce::String source;     // a file, or a folder the file lies in, or SoundWriter::synthPath
+    std::optional<int> wave; // either oscillator's
+    std::optional<int> slider;
+    std::optional<int> tuning;
+    Order order = Order::Name;
+    int limit = 100;
+};
+
+// The questions the collection answers, as plain values. A failure of the store is kept in
+// the collection's database (Database::getFailure) and the answer is then empty or short.
+class CollectionQuestions
+{
+public:
+    explicit CollectionQuestions(SoundCollection& collection);
+
+    std::vector<SoundView> search(const SearchQuery& query);
+    // Sounds seen in more than one place (a file's or the synth's), largest groups first.
+    std::vector<SoundView> duplicates();
+    // The `count` sounds nearest to `sound`, nearest first; the sound itself is left out. The
+    // store's sounds are kept in memory after the first question and only new ones read later.
+    std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);
+    // What each snapshot of the synth held at `place` (1 to 100), oldest first.
+    std::vector<PlaceVersion> history(int place);
+    // The sound as a program: its image under the name, and with the texts, it was last seen with.
+    std::optional<p40716_data::ProgramData> programOf(const juce::String& soundId);
+
+    SoundView viewOf(juce::int64 sound);
+
+    // An FTS5 query that finds rows with words starting as the text's words do; every word is
+    // quoted, so no word of the user's is read as query syntax.
+    static juce::String prefixQuery(const juce::String& text);
+
+private:
+    std::vector<SoundView> viewsOf(collection::Statement& rows);
+    void readNewSounds();
+
+    collection::Database& database;
+    std::vector<juce::uint8> sounds; // soundSize bytes for each of soundRows
+    std::vector<juce::int64> soundRows;
+};
+} // namespace p40716_collection
