@@ -24,7 +24,7 @@ const char* const searchFilters =
     " AND (?5 IS NULL OR s.vco1_wave = ?5 OR s.vco2_wave = ?5) AND (?6 IS NULL OR s.slider = ?6)"
     " AND (?7 IS NULL OR s.tuning = ?7)"
     " AND (?8 IS NULL OR EXISTS (SELECT 1 FROM occurrences o JOIN sources src ON src.id = o.source_id"
-    " WHERE o.sound_id = s.id AND (src.path = ?8 OR substr(src.path, 1, length(?8) + 1) = ?8 || '/')))";
+    " WHERE o.sound_id = s.id AND (src.path = ?8 OR substr(src.path, 1, length(?10)) = ?10)))";
 const char* const searchByName = " ORDER BY s.name COLLATE NOCASE, s.id LIMIT ?9";
 const char* const searchByTime = " ORDER BY s.last_seen DESC, s.id LIMIT ?9";
 
@@ -88,6 +88,11 @@ std::vector<SoundView> CollectionQuestions::search(const SearchQuery& query)
     bindOptional(rows, 7, query.tuning);
     bindOptional(rows, 8, query.source);
     rows.bind(9, juce::jmax(0, query.limit));
+    // A folder holds the files whose paths begin with it and the platform's separator.
+    const auto separator = juce::File::getSeparatorString();
+    bindOptional(rows, 10,
+                 query.source.isEmpty() || query.source.endsWith(separator) ? query.source
+                                                                            : query.source + separator);
     return viewsOf(rows);
 }
 
