@@ -51,9 +51,8 @@ if [ "$gui" = ON ]; then
 fi
 extra=(-DQRVL_WINDOWS_PREFIX="$prefixes")
 
-QRVL_BUILD_TARGET="${targets[0]}" bash "$here/scripts/build.sh" "$build_dir" \
+# Every target through the one build script: it sets what lets the compiler cache keep objects
+# made with precompiled headers, which a bare cmake --build would not.
+QRVL_BUILD_TARGET="${targets[*]}" bash "$here/scripts/build.sh" "$build_dir" \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DQRVL_BUILD_GUI="$gui" "${extra[@]}"
-for t in "${targets[@]:1}"; do
-  cmake --build "$build_dir" --target "$t"
-done
