@@ -10,11 +10,13 @@
 #include "app/instance/SessionHandover.h"
 #include "app/p40716/CurrentProgramData.h"
 #include "app/p40716/DeviceLiveTransmission.h"
+#include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/command/CommandInteraction.h"
 #include "app/p40716/file/FileAccessProcessor.h"
 #include "app/p40716/preferences/PreferenceDefaults.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "app/p40716/report/ExchangeStatus.h"
 #include "app/p40716/startup/CommandLinePaths.h"
 #include "app/p40716/startup/CommandLineProcessor.h"
 #include "app/p40716/startup/DebugModeModel.h"
@@ -27,6 +29,7 @@
 #include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogState.h"
 #include "app/uistate/SelectedProgramStatus.h"
+#include "collection/p40716/SoundCollection.h"
 #include "data/PresetDataChangeBroadcaster.h"
 #include "data/p40716/DataCenter.h"
 #include "file/p40716/PresetFileManager.h"
@@ -163,6 +166,8 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
     if (auto* content = dynamic_cast<MainComponent*>(mainWindow()->getContentComponent()))
         content->setDroppedFileOpener(std::make_unique<p40716_application::FileDropProcessor>());
 
+    startCollectionFeed(preferences.getPreferencesFolder());
+
     // The presets are installed and read while the window already shows: nothing in it shows
     // them, and they are in place before the command line can import one and before the start
     // step can show the preset window. They come before the ports: in automatic mode opening
@@ -185,6 +190,24 @@ void quarvelLibrarianApplication::installAndLoadPresets(const juce::File& prefer
 
     // A preset file that cannot be read is not reported at start.
     p40716_application::FileAccessProcessor().loadPresetLibraries();
+    // The factory and user presets are sounds of the collection too (unchanged files are passed
+    // over without reading).
+    if (auto* feed = p40716_application::CollectionFeed::installed())
+        feed->addFiles({presetFiles.getPresetFolder()});
+}
+
+void quarvelLibrarianApplication::startCollectionFeed(const juce::File& preferencesFolder)
+{
+    if (preferencesFolder == juce::File())
+        return;
+    collectionFeed = std::make_unique<p40716_application::CollectionFeed>(
+        preferencesFolder.getChildFile(p40716_collection::SoundCollection::fileName),
+        [](const juce::String& problem)
+        {
+            juce::MessageManager::callAsync(
+                [problem] { p40716_application::ExchangeStatus::getInstance()->set(problem, true); });
+        });
+    p40716_application::CollectionFeed::install(collectionFeed.get());
 }
 
 void quarvelLibrarianApplication::createSingletons()
@@ -269,6 +292,9 @@ void quarvelLibrarianApplication::shutdown()
     // seams it owns.
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
     p40716_application::LiveTransmission::install(nullptr);
+    // What was handed to the sound collection is added before the program ends.
+    p40716_application::CollectionFeed::install(nullptr);
+    collectionFeed.reset();
     p40716_ui::MainWindowCommands::install(nullptr);
     p40716_application::FileDialogInteraction::install(nullptr);
     application::FileDiscardInteraction::install(nullptr);

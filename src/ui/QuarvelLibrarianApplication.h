@@ -26,6 +26,7 @@ class MenuWindowCommands;
 
 namespace p40716_application
 {
+class CollectionFeed;
 class DeviceLiveTransmission;
 class DiscardQuestion;
 class NativeFileDialogs;
@@ -55,6 +56,8 @@ private:
     bool handOverToRunningInstance(const juce::String& commandLine);
     void createSingletons();
     void installAndLoadPresets(const juce::File& preferencesFolder);
+    // Receives, saved libraries and the presets go to the sound collection beside the settings.
+    void startCollectionFeed(const juce::File& preferencesFolder);
     void installUserInterfaceSeams();
     void processCommandLine(const juce::String& commandLine);
 
@@ -74,4 +77,5 @@ private:
     std::unique_ptr<p40716_application::WindowStartupActions> startupActions;
     std::unique_ptr<midi::CommunicationDialogRunner> communicationRunner;
     std::unique_ptr<p40716_application::DeviceLiveTransmission> liveTransmission;
+    std::unique_ptr<p40716_application::CollectionFeed> collectionFeed;
 };

@@ -127,6 +127,19 @@ LoadedFile libraryContents(const LibraryData& library)
     return contents;
 }
 
+LoadedFile contentsOf(const p40716_data::DeviceMemoryItems& items, const LibraryData& library)
+{
+    LoadedFile contents;
+    contents.kind = "library";
+    for (const auto index : items.programs)
+        contents.programs.push_back({index + 1, library.program(index)});
+    for (const auto index : items.scales)
+        contents.scales.push_back({index + 1, library.scale(index)});
+    for (const auto index : items.octaves)
+        contents.octaves.push_back({index + 1, library.octave(index)});
+    return contents;
+}
+
 int loadFile(const juce::File& file, LoadedFile& loaded)
 {
     const auto kind = fileKindOf(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/p40716/DeviceMemoryItems.h"
 #include "data/p40716/LibraryData.h"
 #include "data/p40716/PresetInformation.h"
 #include "file/p40716/FileKind.h"
@@ -30,6 +31,10 @@ struct LoadedFile
 
 // The 100 programs, 6 user scales and 6 user octaves of a library, numbered from 1.
 LoadedFile libraryContents(const p40716_data::LibraryData& library);
+
+// The places `items` names (programs, user scales and user octaves) as `library` holds them,
+// numbered from 1: what a receive of those places brought, or what a write overwrote.
+LoadedFile contentsOf(const p40716_data::DeviceMemoryItems& items, const p40716_data::LibraryData& library);
 
 // Reads any file of the family, a preset, a legacy file or a .syx dump; gives a read error code.
 int loadFile(const juce::File& file, LoadedFile& loaded);

@@ -4,6 +4,8 @@
 #include "app/FileDiscardChecker.h"
 #include "app/p40716/EditTransactions.h"
 #include "app/p40716/backup/BackupFolder.h"
+#include "app/p40716/collection/CollectionFeed.h"
+#include "app/p40716/collection/SnapshotKeepingBackup.h"
 #include "app/p40716/command/SelectedPrograms.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/report/ExchangeReport.h"
@@ -33,6 +35,13 @@ void showStatus(const juce::String& text, bool failed, const p40716_midi::MidiCo
 {
     p40716_application::ExchangeStatus::getInstance()->set(
         report::withRetries(text, manager.getLastOutcome().retries), failed);
+}
+
+// What a receive brought, as a snapshot of the synth in the sound collection.
+void addToCollection(const DeviceMemoryItems& items, const p40716_data::LibraryData& received)
+{
+    if (auto* feed = p40716_application::CollectionFeed::installed())
+        feed->addSnapshot(p40716_file::contentsOf(items, received));
 }
 
 constexpr int succeeded = 0;
@@ -79,6 +88,7 @@ void DeviceCommands::receiveLibrary()
     reportReceived(ok, DeviceMemoryItems::everything());
     if (!ok)
         return;
+    addToCollection(DeviceMemoryItems::everything(), received);
     p40716_application::receiveLibrary(received);
     data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
 }
@@ -94,7 +104,13 @@ void DeviceCommands::write(DeviceMemoryItems items)
         backup = std::make_unique<p40716_application::BackupFolder>(folder);
     const bool verify = preferences.getBool(p40716_preferences::keys::verifyAfterWriting, false);
 
-    const bool ok = manager.writeGuarded(items, editedLibrary(), {backup.get(), verify}) == succeeded;
+    // What the backup receives goes to the sound collection as well.
+    std::unique_ptr<p40716_midi::WriteBackupKeeper> keeper;
+    if (auto* feed = p40716_application::CollectionFeed::installed(); feed != nullptr && backup != nullptr)
+        keeper = std::make_unique<p40716_application::SnapshotKeepingBackup>(*backup, *feed);
+    auto* guard = keeper != nullptr ? keeper.get() : backup.get();
+
+    const bool ok = manager.writeGuarded(items, editedLibrary(), {guard, verify}) == succeeded;
     const auto kept = backup != nullptr ? backup->getLastKept() : juce::Array<juce::File>();
     const auto& outcome = manager.getLastOutcome();
     if (ok)
@@ -123,6 +139,7 @@ void DeviceCommands::receiveSelectedPrograms()
     reportReceived(ok, DeviceMemoryItems::programList(numbers));
     if (!ok)
         return;
+    addToCollection(DeviceMemoryItems::programList(numbers), received);
 
     std::vector<p40716_application::ProgramPlacement> placements;
     for (const auto number : numbers)
@@ -192,6 +209,7 @@ void DeviceCommands::compareWithDevice()
         reportFailure();
         return;
     }
+    addToCollection(DeviceMemoryItems::everything(), device);
     // The device keeps no programmer or comment texts: neither side's are compared.
     const auto comparison =
         p40716_data::LibraryComparison::compare(p40716_data::LibraryContents::whole(editedLibrary(), false),

@@ -8,6 +8,7 @@
 #include "app/p40716/CurrentTuneOctData.h"
 #include "app/p40716/CurrentTuneScaleData.h"
 #include "app/p40716/EditTransactions.h"
+#include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/file/ScalaMapInForce.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/uistate/EditorPageState.h"
@@ -145,6 +146,8 @@ int FileAccessProcessor::writeLibrary(const juce::File& file)
     {
         application::LastSavedFileStatus::getInstance()->setFile(file);
         application::DataEditStatus::getInstance()->clearEdited();
+        if (auto* feed = CollectionFeed::installed())
+            feed->addFiles({file});
     }
     return code;
 }
