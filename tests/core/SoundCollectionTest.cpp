@@ -393,11 +393,15 @@ TEST_F(Collection, TheHistoryOfAPlaceShowsEverySnapshotAndWhichChanged)
     synth.program(4).setName("Edited");
     ASSERT_FALSE(adder.addReceived(p40716_file::libraryContents(synth), second, counts).failed());
     ASSERT_FALSE(adder.addReceived(p40716_file::libraryContents(synth), third, counts).failed());
+    // Renamed on the synth, the sound unchanged: a change of the place all the same.
+    synth.program(4).setName("Renamed");
+    const juce::Time fourth(2026, 0, 4, 10, 0);
+    ASSERT_FALSE(adder.addReceived(p40716_file::libraryContents(synth), fourth, counts).failed());
     EXPECT_EQ(counts.newSounds, 101);
 
     CollectionQuestions questions(store);
     const auto history = questions.history(5);
-    ASSERT_EQ(history.size(), 3u);
+    ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[0].seen, first);
     EXPECT_EQ(history[0].name, "S13 5");
     EXPECT_FALSE(history[0].changed);
@@ -405,8 +409,10 @@ TEST_F(Collection, TheHistoryOfAPlaceShowsEverySnapshotAndWhichChanged)
     EXPECT_EQ(history[1].soundId, idOf(synth.program(4)));
     EXPECT_TRUE(history[1].changed);
     EXPECT_FALSE(history[2].changed);
+    EXPECT_EQ(history[3].soundId, history[2].soundId);
+    EXPECT_TRUE(history[3].changed) << "a new name is a change";
     const auto untouched = questions.history(6);
-    ASSERT_EQ(untouched.size(), 3u);
+    ASSERT_EQ(untouched.size(), 4u);
     EXPECT_FALSE(untouched[1].changed);
     EXPECT_TRUE(questions.duplicates().empty()) << "one synth place seen again is no duplicate";
 }
@@ -447,7 +453,13 @@ class CollectionMigration : public Collection, public testing::WithParamInterfac
 
 TEST_P(CollectionMigration, AnEarlierStoreIsBroughtUpToDateKeepingACopyAndEveryRow)
 {
-    const auto program = soundLibrary(14).program(0);
+    // A tuning other than the default: the facts filled in by the migration must be found.
+    const auto program = []
+    {
+        auto made = soundLibrary(14).program(0);
+        made.setProgramTuningIndex(7);
+        return made;
+    }();
     makeStoreOfVersion(dbFile(), GetParam(), program);
     const auto before = dbFile().getSize();
 
