@@ -146,7 +146,7 @@ const SoundIdentity::Sound& probeSound()
     return sound;
 }
 
-// The questions object keeps the sounds in memory after its first question, as the window does.
+// Questions asked one after another of one questions object, as the window asks them.
 void similarSounds(benchmark::State& state)
 {
     CollectionQuestions questions(filledStore());
@@ -156,7 +156,7 @@ void similarSounds(benchmark::State& state)
             state.SkipWithError("the near duplicate did not come first");
 }
 
-// A first question of a new questions object: every sound read from the store first.
+// The first question of a new questions object, as `qrvl collection similar` asks it.
 void similarSoundsFirstQuestion(benchmark::State& state)
 {
     filledStore();

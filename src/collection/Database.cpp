@@ -181,8 +181,10 @@ StoreResult Database::open(const juce::File& fileToOpen)
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // A process killed half-way leaves a store that opens with every committed transaction:
     // the write-ahead log guarantees that with NORMAL synchronisation.
+    // The file is read through a memory map: a question that reads every sound (the similar
+    // sounds) then costs no copy of each page into the page cache of the connection.
     if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL") ||
-        !execute("PRAGMA foreign_keys=ON"))
+        !execute("PRAGMA foreign_keys=ON") || !execute("PRAGMA mmap_size=268435456"))
     {
         auto result = failure;
         close();

@@ -150,40 +150,37 @@ SoundView CollectionQuestions::viewOf(juce::int64 sound)
     return view;
 }
 
-void CollectionQuestions::readNewSounds()
+std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Sound& sound, int count)
 {
-    Statement rows(database,
-                   "SELECT sound_id, sound FROM sound_images WHERE sound_id > ?1 ORDER BY sound_id");
-    rows.bind(1, soundRows.empty() ? juce::int64(0) : soundRows.back());
+    const auto wanted = static_cast<size_t>(juce::jmax(0, count));
+    if (wanted == 0)
+        return {};
+    // The nearest so far, the farthest of them on top: a sound nearer than that one replaces it.
+    // Ties keep the earlier sound.
+    std::vector<std::pair<int, juce::int64>> nearest;
+    nearest.reserve(wanted + 1);
+    Statement rows(database, "SELECT sound_id, sound FROM sound_images");
     while (rows.step())
     {
         if (rows.getBlobSize(1) != static_cast<size_t>(SoundIdentity::soundSize))
             continue;
-        const auto* bytes = static_cast<const juce::uint8*>(rows.getBlob(1));
-        sounds.insert(sounds.end(), bytes, bytes + SoundIdentity::soundSize);
-        soundRows.push_back(rows.getInt(0));
-    }
-}
-
-std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Sound& sound, int count)
-{
-    readNewSounds();
-    std::vector<std::pair<int, size_t>> distances;
-    distances.reserve(soundRows.size());
-    for (size_t i = 0; i < soundRows.size(); ++i)
-    {
         const int differing =
-            SoundIdentity::differingBytes(sound.data(), sounds.data() + i * SoundIdentity::soundSize);
-        if (differing > 0)
-            distances.emplace_back(differing, i);
+            SoundIdentity::differingBytes(sound.data(), static_cast<const juce::uint8*>(rows.getBlob(1)));
+        if (differing == 0 || (nearest.size() == wanted && differing >= nearest.front().first))
+            continue;
+        nearest.emplace_back(differing, rows.getInt(0));
+        std::push_heap(nearest.begin(), nearest.end());
+        if (nearest.size() > wanted)
+        {
+            std::pop_heap(nearest.begin(), nearest.end());
+            nearest.pop_back();
+        }
     }
-    const auto kept = std::min(distances.size(), static_cast<size_t>(juce::jmax(0, count)));
-    std::partial_sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(kept),
-                      distances.end());
-    std::vector<SimilarSound> nearest;
-    for (size_t i = 0; i < kept; ++i)
-        nearest.push_back({viewOf(soundRows[distances[i].second]), distances[i].first});
-    return nearest;
+    std::sort_heap(nearest.begin(), nearest.end());
+    std::vector<SimilarSound> found;
+    for (const auto& [differing, soundRow] : nearest)
+        found.push_back({viewOf(soundRow), differing});
+    return found;
 }
 
 std::vector<PlaceVersion> CollectionQuestions::history(int place)

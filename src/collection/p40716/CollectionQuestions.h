@@ -77,8 +77,8 @@ public:
     std::vector<SoundView> search(const SearchQuery& query);
     // Sounds seen in more than one place (a file's or the synth's), largest groups first.
     std::vector<SoundView> duplicates();
-    // The `count` sounds nearest to `sound`, nearest first; the sound itself is left out. The
-    // store's sounds are kept in memory after the first question and only new ones read later.
+    // The `count` sounds nearest to `sound`, nearest first; the sound itself is left out. Every
+    // question reads the store's sounds in place: nothing is kept in memory between questions.
     std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);
     // What each snapshot of the synth held at `place` (1 to 100), oldest first.
     std::vector<PlaceVersion> history(int place);
@@ -93,10 +93,7 @@ public:
 
 private:
     std::vector<SoundView> viewsOf(collection::Statement& rows);
-    void readNewSounds();
 
     collection::Database& database;
-    std::vector<juce::uint8> sounds; // soundSize bytes for each of soundRows
-    std::vector<juce::int64> soundRows;
 };
 } // namespace p40716_collection
