@@ -181,6 +181,11 @@ void quarvelLibrarianApplication::initialise(const juce::String& startCommandLin
     startupProcess.start();
 }
 
+namespace
+{
+constexpr int collectionStartDelayMs = 5000;
+}
+
 void quarvelLibrarianApplication::installAndLoadPresets(const juce::File& preferencesFolder)
 {
     p40716_file::PresetFileManager presetFiles(
@@ -191,9 +196,13 @@ void quarvelLibrarianApplication::installAndLoadPresets(const juce::File& prefer
     // A preset file that cannot be read is not reported at start.
     p40716_application::FileAccessProcessor().loadPresetLibraries();
     // The factory and user presets are sounds of the collection too (unchanged files are passed
-    // over without reading).
-    if (auto* feed = p40716_application::CollectionFeed::installed())
-        feed->addFiles({presetFiles.getPresetFolder()});
+    // over without reading), added once start-up is over so that it never waits for the store.
+    juce::Timer::callAfterDelay(collectionStartDelayMs,
+                                [folder = presetFiles.getPresetFolder()]
+                                {
+                                    if (auto* feed = p40716_application::CollectionFeed::installed())
+                                        feed->addFiles({folder});
+                                });
 }
 
 void quarvelLibrarianApplication::startCollectionFeed(const juce::File& preferencesFolder)

@@ -1,5 +1,7 @@
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
+#include "collection/p40716/CollectionQuestions.h"
+#include "collection/p40716/SoundCollection.h"
 #include "data/p40716/LibraryData.h"
 #include "file/p40716/LibraryFileWriter.h"
 #include "support/LibraryRecords.h"
@@ -133,6 +135,16 @@ TEST_F(EndToEndStartupTest, TheLibraryIsReceivedAtStartAndAQuitLeavesTheSettings
           keys::midiOutPort, keys::lastSavedFolder, keys::showPresetWindow, keys::programListHeight,
           keys::mainWindowWidth, keys::mainWindowPositionX})
         EXPECT_NE(settings->getChildByName(key), nullptr) << key;
+
+    // The receive went to the sound collection beside the settings, as a snapshot of the synth.
+    p40716_collection::SoundCollection collection;
+    ASSERT_FALSE(
+        collection
+            .open(settingsFolder(home.getFolder()).getChildFile(p40716_collection::SoundCollection::fileName))
+            .failed());
+    const auto versions = p40716_collection::CollectionQuestions(collection).history(1);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_FALSE(versions[0].name.isEmpty());
 }
 
 // Ctrl-C as soon as the window shows, while the device search and the receive still run.
