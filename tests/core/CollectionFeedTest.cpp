@@ -1,7 +1,10 @@
 #include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/collection/SnapshotKeepingBackup.h"
+#include "app/p40716/file/FileAccessProcessor.h"
 #include "collection/p40716/CollectionQuestions.h"
+#include "data/p40716/DataCenter.h"
 #include "file/p40716/LibraryFileWriter.h"
+#include "support/AppStateReset.h"
 #include "support/ScopedTemporaryFolder.h"
 #include "support/SoundLibraries.h"
 
@@ -101,6 +104,30 @@ TEST(CollectionFeedWork, AnEmptySnapshotOpensNothing)
         ASSERT_TRUE(feed.waitUntilDone(30000));
     }
     EXPECT_FALSE(storeFile.exists());
+}
+
+TEST(CollectionFeedWork, ALibraryTheProgramSavesIsAddedWithoutAsking)
+{
+    testsupport::resetApplicationState();
+    testsupport::ScopedTemporaryFolder folder;
+    const auto storeFile = folder.getFolder().getChildFile("Collection.sqlite");
+    const auto saved = folder.getFolder().getChildFile("bank.qrvllib");
+    {
+        CollectionFeed feed(storeFile);
+        CollectionFeed::install(&feed);
+        p40716_data::DataCenter::getInstance()->library() = testsupport::soundLibrary(21);
+        const int code = p40716_application::FileAccessProcessor(folder.getFolder()).writeLibrary(saved);
+        CollectionFeed::install(nullptr);
+        ASSERT_EQ(code, 0);
+        ASSERT_TRUE(feed.waitUntilDone(30000));
+    }
+    SoundCollection store;
+    ASSERT_FALSE(store.open(storeFile).failed());
+    SearchQuery fromTheFile;
+    fromTheFile.source = saved.getFullPathName();
+    fromTheFile.limit = 1000;
+    EXPECT_EQ(CollectionQuestions(store).search(fromTheFile).size(), 100u);
+    testsupport::resetApplicationState();
 }
 
 // The backup keeper's answer is the write's, and the snapshot holds just the places written.
