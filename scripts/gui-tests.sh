@@ -18,9 +18,11 @@ expected="$(cd "$build_dir" && ctest -N -L ui | sed -n 's/^Total Tests: //p')"
 pids=()
 for i in $(seq 1 "$displays"); do
   # Each server searches for a free number in a range of its own, so that two starting at the
-  # same moment cannot take the same one.
+  # same moment cannot take the same one. A server that resets whenever its last client leaves
+  # (between two tests) forgets every atom and compiles its keymap again; a test connecting
+  # during that reset met an atom of 0 ("BadAtom") now and then.
   (cd "$build_dir" &&
-   xvfb-run -a -n $((100 + 20 * i)) -s "-screen 0 1600x1200x24" \
+   xvfb-run -a -n $((100 + 20 * i)) -s "-screen 0 1600x1200x24 -noreset" \
      ctest --output-on-failure -L ui -I "$i,,$displays" >"$logs/display-$i.log" 2>&1) &
   pids+=($!)
 done

@@ -11,6 +11,32 @@
 
 namespace clitest
 {
+namespace
+{
+// Whether the child handles Ctrl-C itself yet, or has ended (on Linux its state and caught
+// signals are listed in /proc; elsewhere it is taken to be ready). Before that SIGINT would end
+// it as the default action does, and a child slow to start (a loaded machine) would look like
+// one that ignores its own handler.
+bool readyForInterrupt(pid_t child)
+{
+#if JUCE_LINUX
+    const auto status = juce::File("/proc/" + juce::String(child) + "/status").loadFileAsString();
+    if (status.isEmpty())
+        return true;
+    for (const auto& line : juce::StringArray::fromLines(status))
+        if (line.startsWith("State:") && line.contains("Z"))
+            return true;
+        else if (line.startsWith("SigCgt:"))
+            return ((line.fromFirstOccurrenceOf(":", false, false).trim().getHexValue64() >> (SIGINT - 1)) &
+                    1) != 0;
+    return false;
+#else
+    juce::ignoreUnused(child);
+    return true;
+#endif
+}
+} // namespace
+
 int runToolProcess(const juce::StringArray& arguments, const juce::File& folder, const juce::File& input,
                    const juce::File& output, const juce::File& error, int stopAfterMs, ToolStop stop)
 {
@@ -32,6 +58,9 @@ int runToolProcess(const juce::StringArray& arguments, const juce::File& folder,
     {
         if (stopAfterMs >= 0)
         {
+            if (stop == ToolStop::Interrupt)
+                for (int waited = 0; waited < 30000 && !readyForInterrupt(child); waited += 10)
+                    juce::Thread::sleep(10);
             juce::Thread::sleep(stopAfterMs);
             kill(child, stop == ToolStop::Kill ? SIGKILL : SIGINT);
         }
