@@ -13,6 +13,7 @@
 #include "support/LibraryRecords.h"
 #include "support/SimulatedTime.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -112,26 +113,53 @@ bool contains(const std::vector<SoakPlace>& places, const SoakPlace& place)
                        [&](const SoakPlace& p) { return p.kind == place.kind && p.index == place.index; });
 }
 
+// Where a wrong byte was found: in the library a receive filled, on the device after a write,
+// or in the backup a write kept.
+enum class WrongPlace
+{
+    document,
+    device,
+    backup
+};
+constexpr size_t kNumWrongPlaces = 3;
+using WrongBytes = std::array<int, kNumWrongPlaces>;
+
 struct SoakFigures
 {
     int exchanges = 0;
     int seeds = 0;
+    double rate = 0.0;
     int successes = 0;
     int failures = 0;
-    int wrongBytes = 0;
+    WrongBytes wrongBytes{};
     int runsOverBound = 0;
     int retries = 0;
     int notAnswers = 0;
     std::array<int, FlakyLink::kNumFaults> faults{};
     juce::int64 simulatedMs = 0;
+    double realMs = 0.0;
+
+    int wrongBytesInAll() const { return wrongBytes[0] + wrongBytes[1] + wrongBytes[2]; }
+
+    int faultsInAll() const
+    {
+        int all = 0;
+        for (int count : faults)
+            all += count;
+        return all;
+    }
 
     void print(std::ostream& out) const
     {
-        out << "flaky link soak: " << exchanges << " exchanges over " << seeds << " seeds; " << successes
-            << " succeeded, " << failures << " failed; wrong bytes " << wrongBytes
-            << "; runs over their bound " << runsOverBound << "; retries " << retries
-            << "; messages set aside " << notAnswers << "; simulated time " << simulatedMs / 1000
-            << " s\n  faults injected:";
+        out << "flaky link soak: " << exchanges << " exchanges over " << seeds << " seeds (1 to " << seeds
+            << "), fault rate " << rate * 100 << " % a message; " << successes << " succeeded, " << failures
+            << " failed\n  wrong bytes: in received documents "
+            << wrongBytes[static_cast<size_t>(WrongPlace::document)] << ", on the synth "
+            << wrongBytes[static_cast<size_t>(WrongPlace::device)] << ", in backups "
+            << wrongBytes[static_cast<size_t>(WrongPlace::backup)] << "; runs over their bound "
+            << runsOverBound << "\n  retries " << retries << "; messages set aside " << notAnswers
+            << "; simulated time " << simulatedMs / 1000 << " s; real time " << juce::roundToInt(realMs)
+            << " ms\n  faults injected (" << faultsInAll() << "):";
         for (int f = 0; f < FlakyLink::kNumFaults; ++f)
             out << (f == 0 ? " " : ", ") << FlakyLink::nameOf(static_cast<FlakyLink::Fault>(f)) << " "
                 << faults[static_cast<size_t>(f)];
@@ -164,7 +192,7 @@ public:
         const auto start = time.getMillisecondCounter();
         int steps = 0;
         bool succeeded = false;
-        int wrong = 0;
+        WrongBytes wrong{};
         switch (n % 8)
         {
         case 0:
@@ -201,10 +229,11 @@ public:
 
         ++figures.exchanges;
         (succeeded ? figures.successes : figures.failures) += 1;
-        figures.wrongBytes += wrong;
+        for (size_t place = 0; place < kNumWrongPlaces; ++place)
+            figures.wrongBytes[place] += wrong[place];
         figures.runsOverBound += elapsed > bound ? 1 : 0;
         figures.simulatedMs += elapsed;
-        EXPECT_EQ(wrong, 0) << "exchange " << n;
+        EXPECT_EQ(wrong, WrongBytes{}) << "exchange " << n;
         EXPECT_LE(elapsed, bound) << "exchange " << n << " of " << steps << " steps";
     }
 
@@ -221,13 +250,14 @@ public:
     bool receiveAll()
     {
         int steps = 0;
-        int wrong = 0;
+        WrongBytes wrong{};
         const bool succeeded = receive(DeviceMemoryItems::everything(), steps, wrong);
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrong, WrongBytes{});
         return succeeded;
     }
 
     juce::int64 now() const { return time.nowMicros(); }
+    int retries() const { return rig.deviceManager->getLinkCounters().retries.load(); }
 
 private:
     std::vector<int> randomPrograms()
@@ -243,7 +273,7 @@ private:
     }
 
     // Receives the items into a fresh library, as the commands do, and checks every place.
-    bool receive(const DeviceMemoryItems& items, int& steps, int& wrong)
+    bool receive(const DeviceMemoryItems& items, int& steps, WrongBytes& wrong)
     {
         const LibraryData initial;
         LibraryData received;
@@ -268,22 +298,24 @@ private:
 
         const auto device = rig.readDevice();
         const auto asked = placesOf(items);
+        auto& inDocument = wrong[static_cast<size_t>(WrongPlace::document)];
         for (const auto& place : allPlaces())
         {
             const auto got = placeImage(received, place.kind, place.index);
             const auto held = placeImage(device, place.kind, place.index);
             const auto untouched = placeImage(initial, place.kind, place.index);
             if (succeeded && contains(asked, place))
-                wrong += differingBytes(got, held); // a success is what the device holds
+                inDocument += differingBytes(got, held); // a success is what the device holds
             else if (got != untouched && (!contains(asked, place) || got != held))
-                wrong += differingBytes(got, untouched); // nothing lands where it was not meant to
+                inDocument += differingBytes(got, untouched); // nothing lands where it was not meant to
         }
         return succeeded;
     }
 
     // A guarded write of the items from a library of new contents, backup always, verify when
     // asked; checks the device and the backup.
-    bool write(const DeviceMemoryItems& items, const LibraryData& before, bool verify, int& steps, int& wrong)
+    bool write(const DeviceMemoryItems& items, const LibraryData& before, bool verify, int& steps,
+               WrongBytes& wrong)
     {
         const auto source = testsupport::distinctLibrary(1000 + random.nextInt(100000));
         KeptBackup backup;
@@ -295,19 +327,21 @@ private:
         const auto device = rig.readDevice();
         const auto written = placesOf(items);
         const bool backedUp = backup.count == 1;
+        auto& onDevice = wrong[static_cast<size_t>(WrongPlace::device)];
+        auto& inBackup = wrong[static_cast<size_t>(WrongPlace::backup)];
         for (const auto& place : allPlaces())
         {
             const auto now = placeImage(device, place.kind, place.index);
             const auto old = placeImage(before, place.kind, place.index);
             const auto wanted = placeImage(source, place.kind, place.index);
             if (!contains(written, place) || !backedUp)
-                wrong += differingBytes(now, old); // untouched: nothing written without a backup
+                onDevice += differingBytes(now, old); // untouched: nothing written without a backup
             else if (succeeded)
-                wrong += differingBytes(now, wanted);
+                onDevice += differingBytes(now, wanted);
             else if (now != old && now != wanted)
-                wrong += differingBytes(now, wanted);
+                onDevice += differingBytes(now, wanted);
             if (backedUp && contains(written, place))
-                wrong += differingBytes(placeImage(backup.kept, place.kind, place.index), old);
+                inBackup += differingBytes(placeImage(backup.kept, place.kind, place.index), old);
         }
         return succeeded;
     }
@@ -324,6 +358,8 @@ TEST(FlakyLinkSoak, EveryExchangeIsExactOrHarmless)
     const double rate = environmentDouble("QRVL_SOAK_RATE", 0.02);
     SoakFigures figures;
     figures.seeds = seeds;
+    figures.rate = rate;
+    const double realStart = juce::Time::getMillisecondCounterHiRes();
     for (int seed = 1; seed <= seeds; ++seed)
     {
         SoakRun run(static_cast<juce::uint32>(seed), rate, midi::MidiDeviceManager::defaultStepRetries);
@@ -332,15 +368,13 @@ TEST(FlakyLinkSoak, EveryExchangeIsExactOrHarmless)
             run.exchange(n, figures);
         run.addTotals(figures);
     }
+    figures.realMs = juce::Time::getMillisecondCounterHiRes() - realStart;
     figures.print(std::cout);
 
-    EXPECT_EQ(figures.wrongBytes, 0);
+    EXPECT_EQ(figures.wrongBytesInAll(), 0);
     EXPECT_EQ(figures.runsOverBound, 0);
     EXPECT_EQ(figures.exchanges, exchanges);
-    int faults = 0;
-    for (int count : figures.faults)
-        faults += count;
-    EXPECT_GT(faults, 0) << "the link injected nothing";
+    EXPECT_GT(figures.faultsInAll(), 0) << "the link injected nothing";
     EXPECT_GT(figures.successes, 0);
 }
 
@@ -366,17 +400,28 @@ TEST(FlakyLinkSoak, RetriesRaiseTheShareOfCompleteReceives)
     const int runs = environmentInt("QRVL_SOAK_RECEIVES", 40);
     const double rate = environmentDouble("QRVL_SOAK_RECEIVE_RATE", 0.01);
     int succeeded[2] = {0, 0};
-    const int retries[2] = {0, 3};
+    juce::int64 micros[2] = {0, 0};
+    int retried[2] = {0, 0};
+    const int retries[2] = {0, midi::MidiDeviceManager::defaultStepRetries};
     for (int which = 0; which < 2; ++which)
         for (int seed = 1; seed <= runs; ++seed)
         {
             SoakRun run(static_cast<juce::uint32>(seed), rate, retries[which]);
-            succeeded[which] += run.receiveAll() ? 1 : 0;
+            const auto start = run.now();
+            if (run.receiveAll())
+            {
+                ++succeeded[which];
+                micros[which] += run.now() - start;
+            }
+            retried[which] += run.retries();
         }
     std::cout << "receive all at " << rate * 100 << " % faults per message, " << runs
-              << " runs each: without retries " << succeeded[0] << " succeeded ("
-              << 100.0 * succeeded[0] / runs << " %), with 3 retries " << succeeded[1] << " ("
-              << 100.0 * succeeded[1] / runs << " %)\n";
+              << " runs each (seeds 1 to " << runs << "): without retries " << succeeded[0] << " succeeded ("
+              << 100.0 * succeeded[0] / runs << " %), with " << retries[1] << " retries " << succeeded[1]
+              << " (" << 100.0 * succeeded[1] / runs << " %, " << retried[1]
+              << " retries in all); a successful receive took "
+              << micros[0] / juce::jmax(1, succeeded[0]) / 1000 << " ms without retries, "
+              << micros[1] / juce::jmax(1, succeeded[1]) / 1000 << " ms with (simulated, mean)\n";
     EXPECT_GE(succeeded[1], succeeded[0]);
     EXPECT_GT(succeeded[1], runs / 2);
 }

@@ -167,4 +167,104 @@ TEST_F(PortReopening, ManualPortsNeedNoSearchAndFollowTheNewNames)
     testsupport::pumpMessages();
     EXPECT_EQ(recorder.notes, std::vector<int>{70}) << "the monitor listens to the newly chosen input";
 }
+
+// An interface unplugged and plugged in again: its ports vanish and come back as new endpoints
+// of the same names, after another interface's and so at other indexes, which the ports still
+// open never reach. The exchange that meets them gets no answer after its retries; the next
+// opens the ports again by their names.
+class Unplugging : public PortReopening
+{
+protected:
+    void openPortsIn(PortMode mode)
+    {
+        rig.deviceManager->setAutoScan(mode.automatic);
+        manager->reopenPorts();
+        finishSearch();
+        // From here on, time-outs pass at once.
+        clock.setAutoAdvance(0);
+        rig.fillDevice(4);
+    }
+
+    void unplug()
+    {
+        rig.device.reset();
+        rig.service.removeSource(*rig.service.getSource(0));
+        rig.service.removeDestination(*rig.service.getDestination(0));
+        rig.service.addSource("Other - Out");
+        rig.service.addDestination("Other - In");
+    }
+
+    void plugBackIn()
+    {
+        auto& source = rig.service.addSource(testsupport::ExchangeRig::kSourceName);
+        auto& destination = rig.service.addDestination(testsupport::ExchangeRig::kDestinationName);
+        rig.device = std::make_unique<VirtualQuarvelDevice>(scheduler, source, destination);
+        rig.fillDevice(9);
+    }
+
+    // Receives user scale 3 (index 2): the manager's result.
+    int receiveScale() { return manager->receiveTuneScale(2, scale); }
+
+    void expectTheDeviceReached()
+    {
+        EXPECT_EQ(imageOf(scale), imageOf(rig.device->getTuneScale(2)));
+        EXPECT_FALSE(rig.deviceManager->isReopeningBeforeNextExchange());
+        playNote(62);
+        EXPECT_EQ(recorder.notes, std::vector<int>{62}) << "the note monitor hears the device's new port";
+    }
+
+    p40716_data::TuneScaleData scale;
+};
+
+class VanishedPort : public Unplugging, public testing::WithParamInterface<PortMode>
+{
+};
+
+TEST_P(VanishedPort, TheExchangeAfterOneWithoutAnswerReachesTheDeviceOnItsNewPorts)
+{
+    openPortsIn(GetParam());
+    ASSERT_EQ(receiveScale(), 0);
+    unplug();
+    plugBackIn();
+
+    EXPECT_EQ(receiveScale(), 1);
+    EXPECT_EQ(manager->getLastOutcome().code, midi::MidiCommunicationErrorCode::Timeout);
+    EXPECT_TRUE(rig.deviceManager->isReopeningBeforeNextExchange());
+
+    EXPECT_EQ(receiveScale(), 0) << "the ports still lead to where the device was";
+    expectTheDeviceReached();
+}
+
+INSTANTIATE_TEST_SUITE_P(PortSettings, VanishedPort, testsupport::bothPortModes, testsupport::portModeName);
+
+// With the settings' names, a device that is not back yet leaves the ports closed, and the
+// exchange after it is back opens them.
+TEST_F(Unplugging, ManualPortsOfADeviceNotBackYetOpenOnceItIs)
+{
+    openPortsIn({"Manual", false});
+    unplug();
+    EXPECT_EQ(receiveScale(), 1);
+
+    EXPECT_EQ(receiveScale(), 1);
+    EXPECT_FALSE(rig.deviceManager->arePortsOpen()) << "no port of that name";
+
+    plugBackIn();
+    EXPECT_EQ(receiveScale(), 0);
+    expectTheDeviceReached();
+}
+
+// An exchange that was answered, even with a refusal, leaves the ports as they are.
+TEST_F(PortReopening, AnAnsweredExchangeKeepsThePortsOpen)
+{
+    clock.setAutoAdvance(0);
+    VirtualDeviceFault refusal;
+    refusal.negativeAck = true;
+    rig.device->setFault(DeviceRequest::TuneScaleDumpRequest, refusal);
+    p40716_data::TuneScaleData scale;
+
+    EXPECT_EQ(manager->receiveTuneScale(2, scale), 1);
+
+    EXPECT_EQ(manager->getLastOutcome().code, midi::MidiCommunicationErrorCode::ReceiveNakOnReceive);
+    EXPECT_FALSE(rig.deviceManager->isReopeningBeforeNextExchange());
+}
 } // namespace

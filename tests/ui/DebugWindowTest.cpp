@@ -1,8 +1,10 @@
 #include "DesktopWindows.h"
+#include "ScopedUiLanguage.h"
 #include "app/p40716/command/CommandIds.h"
 #include "app/p40716/command/CommandInteraction.h"
 #include "app/p40716/command/MenuLayout.h"
 #include "app/p40716/startup/DebugModeModel.h"
+#include "midi/discovery/MidiDeviceManager.h"
 #include "support/AppStateReset.h"
 #include "support/MessagePump.h"
 #include "ui/command/ApplicationMenuManager.h"
@@ -11,6 +13,7 @@
 #include "ui/p40716/debug/DebugWindowManager.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 // Command 37 through the application's command manager, with the dialogs and windows the
 // application shows.
@@ -52,7 +55,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DebugWindowTest, TheCommandTwiceOpensOneEmptyWhiteWindow)
+TEST_F(DebugWindowTest, TheCommandTwiceOpensOneWhiteWindow)
 {
     ASSERT_TRUE(invokeOpenDebugWindow());
     auto* window = manager().getDebugWindow();
@@ -70,7 +73,7 @@ TEST_F(DebugWindowTest, TheCommandTwiceOpensOneEmptyWhiteWindow)
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->getWidth(), 600);
     EXPECT_EQ(content->getHeight(), 400);
-    EXPECT_EQ(content->getNumChildComponents(), 0);
+    EXPECT_EQ(content->getNumChildComponents(), 2) << "the link's two figures";
     const auto page = content->createComponentSnapshot(content->getLocalBounds());
     EXPECT_EQ(page.getPixelAt(300, 200).getARGB(), 0xffffffff);
 }
@@ -108,3 +111,89 @@ TEST_P(DebugWindowMenuItem, IsInTheOptionMenuOnlyInDebugMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(DebugMode, DebugWindowMenuItem, testing::Bool());
+
+// The link's figures: messages that answered no request and steps asked again, counted by the
+// communication threads and shown by the window on its next refresh.
+struct LinkFiguresCase
+{
+    p40716_application::UiLanguage language;
+    const char* noneSetAside;
+    const char* threeSetAside;
+    const char* noRetries;
+    const char* twoRetries;
+};
+
+void PrintTo(const LinkFiguresCase& c, std::ostream* os)
+{
+    *os << testsupport::nameOf(c.language);
+}
+
+class DebugWindowLinkFigures : public DebugWindowTest, public testing::WithParamInterface<LinkFiguresCase>
+{
+protected:
+    DebugWindowLinkFigures() { resetCounters(); }
+    ~DebugWindowLinkFigures() override { resetCounters(); }
+
+    static midi::LinkCounters& counters()
+    {
+        return midi::MidiDeviceManager::getInstance()->getLinkCounters();
+    }
+
+    static void resetCounters()
+    {
+        counters().notAnswers.store(0);
+        counters().retries.store(0);
+    }
+
+    // Turns the message loop until the label shows the text, for at most a few refreshes.
+    static bool shows(const juce::Label& label, const juce::String& text)
+    {
+        for (int turns = 0; turns < 250 && label.getText() != text; ++turns)
+            testsupport::pumpMessages(20);
+        return label.getText() == text;
+    }
+};
+
+TEST_P(DebugWindowLinkFigures, ShowTheMessagesSetAsideAndTheRetriesOnceCounted)
+{
+    const auto& c = GetParam();
+    testsupport::ScopedUiLanguage language(c.language);
+    ASSERT_TRUE(invokeOpenDebugWindow());
+    auto* content = dynamic_cast<DebugMainComponent*>(manager().getDebugWindow()->getContentComponent());
+    ASSERT_NE(content, nullptr);
+    const auto& notAnswers = content->getNotAnswersLabel();
+    const auto& retries = content->getRetriesLabel();
+    EXPECT_EQ(notAnswers.getText(), juce::String::fromUTF8(c.noneSetAside));
+    EXPECT_EQ(retries.getText(), juce::String::fromUTF8(c.noRetries));
+    EXPECT_TRUE(notAnswers.isShowing());
+    EXPECT_TRUE(retries.isShowing());
+    EXPECT_TRUE(content->getLocalBounds().contains(notAnswers.getBounds()));
+    EXPECT_TRUE(content->getLocalBounds().contains(retries.getBounds()));
+    EXPECT_FALSE(notAnswers.getBounds().intersects(retries.getBounds()));
+
+    std::thread communication(
+        []
+        {
+            for (int n = 0; n < 3; ++n)
+                ++counters().notAnswers;
+            counters().retries += 2;
+        });
+    communication.join();
+    EXPECT_EQ(notAnswers.getText(), juce::String::fromUTF8(c.noneSetAside)) << "shown on the next refresh";
+
+    EXPECT_TRUE(shows(notAnswers, juce::String::fromUTF8(c.threeSetAside))) << notAnswers.getText();
+    EXPECT_TRUE(shows(retries, juce::String::fromUTF8(c.twoRetries))) << retries.getText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DebugWindowLinkFigures,
+    testing::Values(LinkFiguresCase{p40716_application::UiLanguage::english,
+                                    "Messages set aside, answering no request: 0",
+                                    "Messages set aside, answering no request: 3",
+                                    "Steps asked or sent again: 0", "Steps asked or sent again: 2"},
+                    LinkFiguresCase{p40716_application::UiLanguage::japanese,
+                                    "どの要求への応答でもないため除外したメッセージ：0件",
+                                    "どの要求への応答でもないため除外したメッセージ：3件",
+                                    "もう一度要求または送信したステップ：0回",
+                                    "もう一度要求または送信したステップ：2回"}),
+    [](const auto& testInfo) { return std::string(testsupport::nameOf(testInfo.param.language)); });

@@ -52,37 +52,56 @@ void MidiDeviceManager::startDeviceScan()
 bool MidiDeviceManager::openPorts()
 {
     if (portsOpen)
-        return true;
+        return reopenBeforeNextExchange.exchange(false) ? openPortsAgain() : true;
 
-    if (autoScan)
+    if (!autoScan)
+        return openPortsByName(inputPortName, outputPortName);
+    if (!scanCompleted)
     {
-        if (!scanCompleted)
-        {
-            startDeviceScan();
-            return false;
-        }
-        const int in = scanner.getFoundInputIndex();
-        const int out = scanner.getFoundOutputIndex();
-        if (in == -1 || out == -1 || !midi.openInput(in))
-            return false;
-        if (!midi.openOutput(out))
-        {
-            midi.closeInput();
-            return false;
-        }
+        startDeviceScan();
+        return false;
     }
-    else
+    const int in = scanner.getFoundInputIndex();
+    const int out = scanner.getFoundOutputIndex();
+    if (in == -1 || out == -1 || !midi.openInput(in))
+        return false;
+    if (!midi.openOutput(out))
     {
-        if (!midi.openInputByName(inputPortName))
-            return false;
-        if (!midi.openOutputByName(outputPortName))
-        {
-            midi.closeInput();
-            return false;
-        }
+        midi.closeInput();
+        return false;
     }
+    openInputName = midi.getSourceName(in);
+    openOutputName = midi.getDestinationName(out);
     portsOpen = true;
     return true;
+}
+
+bool MidiDeviceManager::openPortsByName(const juce::String& inputName, const juce::String& outputName)
+{
+    if (!midi.openInputByName(inputName))
+        return false;
+    if (!midi.openOutputByName(outputName))
+    {
+        midi.closeInput();
+        return false;
+    }
+    openInputName = inputName;
+    openOutputName = outputName;
+    portsOpen = true;
+    return true;
+}
+
+bool MidiDeviceManager::openPortsAgain()
+{
+    // Runners hold the exchange lock already; nothing sends meanwhile.
+    const juce::ScopedLock exchange(exchangeLock);
+    closePortsKeepingListeners();
+    if (openPortsByName(openInputName, openOutputName))
+        return true;
+    // The device is not back under those names: where it is now is for the search to find.
+    if (autoScan)
+        scanCompleted = false;
+    return openPorts();
 }
 
 void MidiDeviceManager::closePorts()
@@ -104,6 +123,7 @@ void MidiDeviceManager::reopenPorts()
 {
     // No exchange may hold the ports while they change.
     const juce::ScopedLock exchange(exchangeLock);
+    reopenBeforeNextExchange.store(false);
     closePortsKeepingListeners();
     if (!autoScan)
     {

@@ -14,8 +14,9 @@ namespace midi
 {
 // Owns the port layer and the device search, holds the family code the device must have and
 // opens the two ports, from the search result (automatic mode) or from the port names of
-// the preferences (manual mode). Once open, the ports stay open until closePorts, or until
-// reopenPorts applies new port settings.
+// the preferences (manual mode). Once open, the ports stay open until closePorts, until
+// reopenPorts applies new port settings, or until an exchange got no answer at all
+// (reopenPortsBeforeNextExchange).
 class MidiDeviceManager : public Singleton<MidiDeviceManager>,
                           public ListenerHolder<MidiDeviceManagerListener>,
                           public MidiDeviceScannerListener,
@@ -52,7 +53,16 @@ public:
     void setInputPortName(const juce::String& name) { inputPortName = name; }
     void setOutputPortName(const juce::String& name) { outputPortName = name; }
 
+    // Opens the ports unless they are open; runners call it before every exchange. Ports marked
+    // with reopenPortsBeforeNextExchange are closed and opened again by the names they had (the
+    // listeners of the port layer stay); when those names are gone, manual mode tries its names
+    // again next time and automatic mode starts a new device search.
     bool openPorts();
+    // An exchange ended without any answer from the device after its retries. Neither platform
+    // tells the framework that a port vanished, and a device plugged in again is a new endpoint
+    // that an open port never reaches, so the next exchange opens the ports again. Any thread.
+    void reopenPortsBeforeNextExchange() { reopenBeforeNextExchange.store(true); }
+    bool isReopeningBeforeNextExchange() const { return reopenBeforeNextExchange.load(); }
     // Closes both ports and drops every listener of the port layer.
     void closePorts();
     bool arePortsOpen() const { return portsOpen; }
@@ -81,6 +91,8 @@ public:
 
 private:
     void closePortsKeepingListeners();
+    bool openPortsByName(const juce::String& inputName, const juce::String& outputName);
+    bool openPortsAgain();
 
     MidiDeviceManager(std::unique_ptr<MidiService> ownService, MidiService* sharedService, MidiClock& clock);
 
@@ -102,6 +114,10 @@ private:
     bool openWhenSearchEnds = false;
     juce::String inputPortName;
     juce::String outputPortName;
+    // The names of the ports as they were opened, in either mode.
+    juce::String openInputName;
+    juce::String openOutputName;
+    std::atomic<bool> reopenBeforeNextExchange{false};
     juce::CriticalSection exchangeLock;
 
     JUCE_DECLARE_NON_COPYABLE(MidiDeviceManager)

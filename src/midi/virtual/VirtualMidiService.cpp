@@ -117,6 +117,30 @@ VirtualMidiDestination& VirtualMidiService::addDestination(const juce::String& c
     return *destination;
 }
 
+void VirtualMidiService::removeSource(VirtualMidiSource& source)
+{
+    {
+        const juce::ScopedLock scope(lock);
+        if (!sources.contains(&source))
+            return;
+        sources.removeObject(&source, false);
+        removedSources.add(&source);
+    }
+    notifySetupChanged();
+}
+
+void VirtualMidiService::removeDestination(VirtualMidiDestination& destination)
+{
+    {
+        const juce::ScopedLock scope(lock);
+        if (!destinations.contains(&destination))
+            return;
+        destinations.removeObject(&destination, false);
+        removedDestinations.add(&destination);
+    }
+    notifySetupChanged();
+}
+
 VirtualMidiSource* VirtualMidiService::getSource(int index)
 {
     const juce::ScopedLock scope(lock);

@@ -16,6 +16,12 @@ public:
 
     VirtualMidiSource& addSource(const juce::String& compositeName);
     VirtualMidiDestination& addDestination(const juce::String& compositeName);
+    // An endpoint that goes away, as when its interface is unplugged: it leaves the list (the
+    // indexes after it move down) but lives on with the service, so that a port still connected
+    // to it stays valid; it carries nothing new. A device that comes back gets new endpoints,
+    // which the old connections never reach.
+    void removeSource(VirtualMidiSource& source);
+    void removeDestination(VirtualMidiDestination& destination);
 
     VirtualMidiSource* getSource(int index);
     VirtualMidiDestination* getDestination(int index);
@@ -36,6 +42,8 @@ private:
     juce::CriticalSection lock;
     juce::OwnedArray<VirtualMidiSource> sources;
     juce::OwnedArray<VirtualMidiDestination> destinations;
+    juce::OwnedArray<VirtualMidiSource> removedSources;
+    juce::OwnedArray<VirtualMidiDestination> removedDestinations;
     juce::Array<Client*> clients;
 };
 } // namespace midi

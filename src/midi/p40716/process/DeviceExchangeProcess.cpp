@@ -44,6 +44,10 @@ midi::MidiCommunicationError DeviceExchangeProcess::executeExchange()
     auto code = inquiry.inquire();
     if (code == midi::MidiCommunicationErrorCode::NoError)
         code = executeSteps(inquiry.getChannel());
+    // A step that got no answer after its retries: the device may be gone from the ports we
+    // hold and back on new ones.
+    if (code == midi::MidiCommunicationErrorCode::Timeout)
+        deviceManager.reopenPortsBeforeNextExchange();
 
     if (code == midi::MidiCommunicationErrorCode::NoError || !publishesTexts())
         return code;

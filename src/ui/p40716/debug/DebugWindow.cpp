@@ -1,5 +1,6 @@
 #include "ui/p40716/debug/DebugWindow.h"
 
+#include "midi/discovery/MidiDeviceManager.h"
 #include "ui/p40716/debug/DebugMainComponent.h"
 #include "ui/p40716/debug/DebugWindowManager.h"
 
@@ -9,7 +10,7 @@ DebugWindow::DebugWindow()
     : juce::DocumentWindow("Debug Window", juce::Colour(backgroundColour), juce::DocumentWindow::closeButton,
                            true)
 {
-    setContentOwned(new DebugMainComponent(), true);
+    setContentOwned(new DebugMainComponent(midi::MidiDeviceManager::getInstance()->getLinkCounters()), true);
     setUsingNativeTitleBar(false);
     setVisible(true);
     setResizable(true, false);
