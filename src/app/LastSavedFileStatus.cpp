@@ -12,10 +12,11 @@ void LastSavedFileStatus::setFile(const juce::File& newFile)
     triggerAsyncUpdate();
 }
 
-void LastSavedFileStatus::setUntitledFrom(const juce::String& origin)
+void LastSavedFileStatus::setUntitledFrom(const juce::String& origin, Origin kind)
 {
     file = juce::File();
     untitledOrigin = origin;
+    untitledOriginKind = kind;
     triggerAsyncUpdate();
 }
 

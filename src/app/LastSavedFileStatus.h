@@ -20,10 +20,18 @@ public:
     bool hasFile() const { return file.getFullPathName().isNotEmpty(); }
     juce::File getFile() const { return file; }
 
-    // An untitled document read from somewhere it must not be saved back to (a backup): the
-    // title names `origin`, and saving asks for a name.
-    void setUntitledFrom(const juce::String& origin);
+    // Where an untitled document came from: a backup, or a file of another kind (a .syx dump).
+    enum class Origin
+    {
+        backup,
+        importedFile
+    };
+
+    // An untitled document read from somewhere it must not be saved back to (a backup, or a
+    // file that is no library): the title names `origin`, and saving asks for a name.
+    void setUntitledFrom(const juce::String& origin, Origin kind = Origin::backup);
     const juce::String& getUntitledOrigin() const { return untitledOrigin; }
+    Origin getUntitledOriginKind() const { return untitledOriginKind; }
 
     void handleAsyncUpdate() override;
 
@@ -33,5 +41,6 @@ private:
 
     juce::File file;
     juce::String untitledOrigin;
+    Origin untitledOriginKind = Origin::backup;
 };
 } // namespace application

@@ -17,6 +17,7 @@ struct RecordingOpener : p40716_ui::DroppedFileOpener
 {
     void openLibrary(const juce::File& file) override { opened.add("library " + file.getFileName()); }
     void loadProgram(const juce::File& file) override { opened.add("program " + file.getFileName()); }
+    void importSyx(const juce::File& file) override { opened.add("syx " + file.getFileName()); }
     juce::StringArray opened;
 };
 
@@ -76,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContentDropCase{{"a.qrvllib", "b.qrvlprog"}, Kind::library, "a.qrvllib"},
                     ContentDropCase{{"b.qrvlprog", "a.qrvllib"}, Kind::program, "b.qrvlprog"},
                     ContentDropCase{{"Upper.QRVLLIB"}, Kind::library, "Upper.QRVLLIB"},
+                    ContentDropCase{{"a.txt", "bank.syx", "c.qrvllib"}, Kind::syx, "bank.syx"},
                     ContentDropCase{{"a.qrvlpreset", "b.qrvltuns", "qrvllib"}, Kind::none, ""},
                     ContentDropCase{{}, Kind::none, ""}));
 
@@ -88,11 +90,14 @@ TEST_F(MainContent, OpensTheChosenDroppedFile)
 
     content.filesDropped({"/tmp/x/a.qrvllib", "/tmp/x/b.qrvlprog"}, 10, 10);
     EXPECT_EQ(recorder->opened, (juce::StringArray{"program c.qrvlprog", "library a.qrvllib"}));
+
+    content.filesDropped({"/tmp/x/dump.syx"}, 10, 10);
+    EXPECT_EQ(recorder->opened.strings.getLast(), "syx dump.syx");
 }
 
 TEST_F(MainContent, RefusesFilesItCannotOpen)
 {
-    EXPECT_FALSE(content.isInterestedInFileDrag({"/tmp/x/a.txt", "/tmp/x/b.syx"}));
+    EXPECT_FALSE(content.isInterestedInFileDrag({"/tmp/x/a.txt", "/tmp/x/b.scl"}));
     content.filesDropped({"/tmp/x/a.txt"}, 0, 0);
     EXPECT_TRUE(recorder->opened.isEmpty());
 }

@@ -114,6 +114,11 @@ bool receiveLibrary(const p40716_data::LibraryData& library)
     return performOne(transaction::receiveLibrary, new p40716_action::SetLibraryDataAction(library));
 }
 
+bool importDumps(const p40716_data::LibraryData& library)
+{
+    return performOne(transaction::importSyx, new p40716_action::SetLibraryDataAction(library));
+}
+
 bool receiveTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale)
 {
     return performOne(transaction::receiveTuneScale,

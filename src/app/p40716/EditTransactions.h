@@ -27,6 +27,7 @@ inline constexpr const char* dragInsert = "DragInsert";
 inline constexpr const char* dragCopy = "DragCopy";
 inline constexpr const char* dropPreset = "DropPreset";
 inline constexpr const char* dragCopyPreset = "DragCopyPreset";
+inline constexpr const char* importSyx = "ImportSyx";
 } // namespace transaction
 
 // One program written into one place of the library.
@@ -64,6 +65,7 @@ bool loadProgram(int programIndex, const p40716_data::ProgramData& program);    
 bool loadTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale);    // "LoadTuneScale"
 bool loadTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);      // "LoadTuneOct"
 bool receiveLibrary(const p40716_data::LibraryData& library);                   // "Receive Library"
+bool importDumps(const p40716_data::LibraryData& library);                      // "ImportSyx"
 bool receiveTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale); // "Receive Tune Scale"
 bool receiveTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);   // "Receive Tune Oct"
 

@@ -13,5 +13,6 @@ constexpr const char* preset = ".qrvlpreset";
 constexpr const char* quenorEditor = ".qrvle_all";
 constexpr const char* scala = ".scl";
 constexpr const char* keyboardMap = ".kbm";
+constexpr const char* syx = ".syx";
 } // namespace extension
 } // namespace p40716_file

@@ -17,15 +17,16 @@ void appendMessage(juce::MemoryBlock& bytes, const juce::MemoryBlock& message)
 }
 } // namespace
 
-SyxFileWriter::SyxFileWriter(const p40716_data::LibraryData& library)
+SyxFileWriter::SyxFileWriter(const p40716_data::LibraryData& library,
+                             const p40716_data::DeviceMemoryItems& items)
 {
     const p40716_midi::SysExGenerator generator(kFileChannel, p40716_midi::sysex::kFamilyCode);
-    for (int i = 0; i < p40716_data::LibraryData::numPrograms; ++i)
-        appendMessage(bytes, generator.createProgramDump(i, library.program(i)));
-    for (int i = 0; i < p40716_data::LibraryData::numScales; ++i)
-        appendMessage(bytes, generator.createTuneScaleDump(i, library.scale(i)));
-    for (int i = 0; i < p40716_data::LibraryData::numOctaves; ++i)
-        appendMessage(bytes, generator.createTuneOctDump(i, library.octave(i)));
+    for (const auto index : items.programs)
+        appendMessage(bytes, generator.createProgramDump(index, library.program(index)));
+    for (const auto index : items.scales)
+        appendMessage(bytes, generator.createTuneScaleDump(index, library.scale(index)));
+    for (const auto index : items.octaves)
+        appendMessage(bytes, generator.createTuneOctDump(index, library.octave(index)));
 }
 
 SyxFileWriter::SyxFileWriter(const p40716_data::ProgramData& program)

@@ -150,6 +150,12 @@ void ApplicationMenuCommands::run(int commandID)
     case fileExportTuning:
         files().exportScala();
         break;
+    case fileImportSyx:
+        files().importSyx();
+        break;
+    case fileExportSyx:
+        files().exportSyx();
+        break;
     case fileImportPresetFile:
         files().importPresetFile();
         break;

@@ -198,6 +198,47 @@ bool FileDialogProcessor::saveAs()
     return chosen != juce::File() && reportWrite(access.writeLibrary(chosen));
 }
 
+bool FileDialogProcessor::importSyx()
+{
+    if (ui::ModalDialogState::getInstance()->isShowing())
+        return false;
+    const auto chosen = chooseToOpen("FileImportSyxTitle", extension::syx);
+    return chosen != juce::File() && importSyx(chosen);
+}
+
+bool FileDialogProcessor::importSyx(const juce::File& dump)
+{
+    if (ui::ModalDialogState::getInstance()->isShowing())
+        return false;
+    p40716_file::SyxFileContents contents;
+    if (!reportRead(FileAccessProcessor::readSyx(dump, contents)))
+        return false;
+    if (FileAccessProcessor::isWholeLibrary(contents))
+    {
+        if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
+            return false;
+    }
+    else if (contents.isSingleProgram() && !hasSelectedProgram())
+        return false;
+    access.adoptSyx(contents, dump.getFileName(), hasSelectedProgram() ? firstSelectedProgram() : 0);
+    return true;
+}
+
+bool FileDialogProcessor::exportSyx()
+{
+    const auto& selection = *ui::SelectedProgramStatus::getInstance();
+    std::vector<int> selected;
+    for (int i = 0; i < selection.getSelectedCount(); ++i)
+        selected.push_back(selection.getSelected(i));
+    const bool programsOnly = selected.size() > 1;
+    const auto chosen =
+        chooseToSave(programsOnly ? "FileExportSyxProgramsTitle" : "FileExportSyxTitle", extension::syx);
+    return chosen != juce::File() &&
+           reportWrite(access.writeSyx(chosen, programsOnly
+                                                   ? p40716_data::DeviceMemoryItems::programList(selected)
+                                                   : p40716_data::DeviceMemoryItems::everything()));
+}
+
 bool FileDialogProcessor::loadProgram()
 {
     if (!hasSelectedProgram())

@@ -41,6 +41,15 @@ public:
     // The ".scl" file, then only if it was written the ".kbm" file of the same name.
     bool exportScala();
 
+    // A ".syx" dump (FileAccessProcessor::adoptSyx): a whole library after the question about
+    // unsaved changes, a single program into the first selected program (none selected: nothing
+    // happens).
+    bool importSyx();
+    bool importSyx(const juce::File& dump);
+    // The selected programs when more than one is selected, otherwise the whole library; the
+    // chooser's title says which.
+    bool exportSyx();
+
     bool importPresetFile();
     bool importQuenorEditorFile();
     // Asks for the file, then for the preset information.

@@ -2,6 +2,7 @@
 
 #include "app/FileDiscardChecker.h"
 #include "app/uistate/SelectedProgramStatus.h"
+#include "ui/file/FileDialogProcessor.h"
 #include "ui/file/FileErrorMessages.h"
 
 namespace p40716_application
@@ -31,5 +32,10 @@ void FileDropProcessor::loadProgram(const juce::File& file)
         return;
     if (const auto code = access.readProgram(file, selection.getSelected(0)); code != 0)
         showReadError(code, dialogs);
+}
+
+void FileDropProcessor::importSyx(const juce::File& file)
+{
+    FileDialogProcessor(dialogs, access).importSyx(file);
 }
 } // namespace p40716_application

@@ -18,6 +18,8 @@ public:
     void openLibrary(const juce::File& file) override;
     // Only with exactly one program selected; otherwise nothing happens.
     void loadProgram(const juce::File& file) override;
+    // As File > Import .syx with that file.
+    void importSyx(const juce::File& file) override;
 
 private:
     FileDialogInteraction& dialogs;

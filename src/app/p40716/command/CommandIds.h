@@ -44,10 +44,12 @@ enum CommandId : int
     optionInit = 36,
     optionOpenDebugWindow = 37,
     fileOpenBackup = 38,
-    midiCompareWithDevice = 39
+    midiCompareWithDevice = 39,
+    fileImportSyx = 40,
+    fileExportSyx = 41
 };
 
 inline constexpr int firstCommandId = fileNew;
-inline constexpr int lastCommandId = midiCompareWithDevice;
+inline constexpr int lastCommandId = fileExportSyx;
 inline constexpr int numCommands = lastCommandId - firstCommandId + 1;
 } // namespace p40716_menu

@@ -51,6 +51,8 @@ constexpr std::array<CommandDescription, numCommands> kCommands{{
     {optionOpenDebugWindow, "Open Debug Window", true, "Option", 0, false, A::always},
     {fileOpenBackup, "MenuFileOpenBackup", false, "File", 0, false, A::always},
     {midiCompareWithDevice, "MenuMidiCompareWithDevice", false, "MIDI", 0, false, A::always},
+    {fileImportSyx, "MenuFileImportSyx", false, "File", 0, false, A::always},
+    {fileExportSyx, "MenuFileExportSyx", false, "File", 0, false, A::always},
 }};
 } // namespace
 

@@ -26,6 +26,9 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
                                fileImportTuningWindow,
                                fileExportTuning,
                                sep,
+                               fileImportSyx,
+                               fileExportSyx,
+                               sep,
                                fileImportPresetFile};
         if (developerMode)
             items.insert(items.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});

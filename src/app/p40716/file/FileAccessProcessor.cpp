@@ -27,6 +27,8 @@
 #include "file/p40716/QuenorEditorLibraryDataImporter.h"
 #include "file/p40716/ScalaDataImporter.h"
 #include "file/p40716/ScaleScalaFileWriter.h"
+#include "file/p40716/SyxFileReader.h"
+#include "file/p40716/SyxFileWriter.h"
 #include "file/p40716/TuneOctFileReader.h"
 #include "file/p40716/TuneOctFileWriter.h"
 #include "file/p40716/TuneScaleFileReader.h"
@@ -150,6 +152,50 @@ int FileAccessProcessor::writeLibrary(const juce::File& file)
             feed->addFiles({file});
     }
     return code;
+}
+
+int FileAccessProcessor::readSyx(const juce::File& file, p40716_file::SyxFileContents& contents)
+{
+    return p40716_file::SyxFileReader(contents).read(file);
+}
+
+bool FileAccessProcessor::isWholeLibrary(const p40716_file::SyxFileContents& contents)
+{
+    return contents.countPrograms() == p40716_data::LibraryData::numPrograms;
+}
+
+void FileAccessProcessor::adoptSyx(const p40716_file::SyxFileContents& contents, const juce::String& origin,
+                                   int selectedPlace)
+{
+    if (isWholeLibrary(contents))
+    {
+        adoptLibrary(contents.library, {});
+        application::LastSavedFileStatus::getInstance()->setUntitledFrom(
+            origin, application::LastSavedFileStatus::Origin::importedFile);
+        return;
+    }
+    if (contents.isSingleProgram())
+    {
+        loadProgram(selectedPlace, *contents.currentProgram);
+        return;
+    }
+    // The places the dump names, the rest of the library as it is.
+    auto merged = library();
+    for (int i = 0; i < p40716_data::LibraryData::numPrograms; ++i)
+        if (contents.programPresent[static_cast<size_t>(i)])
+            merged.program(i) = contents.library.program(i);
+    for (int i = 0; i < p40716_data::LibraryData::numScales; ++i)
+        if (contents.scalePresent[static_cast<size_t>(i)])
+            merged.scale(i) = contents.library.scale(i);
+    for (int i = 0; i < p40716_data::LibraryData::numOctaves; ++i)
+        if (contents.octavePresent[static_cast<size_t>(i)])
+            merged.octave(i) = contents.library.octave(i);
+    importDumps(merged);
+}
+
+int FileAccessProcessor::writeSyx(const juce::File& file, const p40716_data::DeviceMemoryItems& items)
+{
+    return p40716_file::SyxFileWriter(library(), items).write(file);
 }
 
 int FileAccessProcessor::readProgram(const juce::File& file, int programIndex)

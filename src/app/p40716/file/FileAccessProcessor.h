@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/p40716/DeviceMemoryItems.h"
 #include "data/p40716/LibraryData.h"
 #include "data/p40716/PresetInformation.h"
+#include "file/p40716/SyxFileContents.h"
 
 #include <juce_core/juce_core.h>
 
@@ -29,6 +31,19 @@ public:
     int readBackupLibrary(const juce::File& backup);
     // Saves the library; the file becomes the document's file and the edited mark is cleared.
     int writeLibrary(const juce::File& file);
+
+    // A ".syx" dump as the device's family sends it (read only; nothing changes).
+    static int readSyx(const juce::File& file, p40716_file::SyxFileContents& contents);
+    // Whether the dump holds every program: then it is a library of its own.
+    static bool isWholeLibrary(const p40716_file::SyxFileContents& contents);
+    // A whole library becomes an untitled document named after `origin`, as Open does (the
+    // history is cleared); a single current program dump goes into `selectedPlace`
+    // ("LoadProgram"); the numbered dumps of some places go into those places as one undoable
+    // step ("ImportSyx").
+    void adoptSyx(const p40716_file::SyxFileContents& contents, const juce::String& origin,
+                  int selectedPlace);
+    // The places `items` names as numbered dumps (everything: what "Write all" sends).
+    int writeSyx(const juce::File& file, const p40716_data::DeviceMemoryItems& items);
 
     // A single program file into program place 0...99, as the undoable step "LoadProgram".
     int readProgram(const juce::File& file, int programIndex);

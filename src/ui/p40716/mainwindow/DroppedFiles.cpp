@@ -13,6 +13,8 @@ DroppedFileChoice DroppedFileChoice::fromPaths(const juce::StringArray& paths)
             return {Kind::library, file};
         if (file.hasFileExtension(p40716_file::extension::program))
             return {Kind::program, file};
+        if (file.hasFileExtension(p40716_file::extension::syx))
+            return {Kind::syx, file};
     }
     return {};
 }

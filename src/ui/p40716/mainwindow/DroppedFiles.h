@@ -4,14 +4,15 @@
 
 namespace p40716_ui
 {
-// What a drop on the main window does: only the first library or program file counts.
+// What a drop on the main window does: only the first library, program or .syx file counts.
 struct DroppedFileChoice
 {
     enum class Kind
     {
         none,
         library,
-        program
+        program,
+        syx
     };
 
     Kind kind = Kind::none;
@@ -21,12 +22,13 @@ struct DroppedFileChoice
 };
 
 // Opens what was dropped: a library file as the document, a program file into the selected
-// program. Errors are reported by the implementation.
+// program, a .syx dump as File > Import .syx does. Errors are reported by the implementation.
 class DroppedFileOpener
 {
 public:
     virtual ~DroppedFileOpener() = default;
     virtual void openLibrary(const juce::File& file) = 0;
     virtual void loadProgram(const juce::File& file) = 0;
+    virtual void importSyx(const juce::File& file) = 0;
 };
 } // namespace p40716_ui

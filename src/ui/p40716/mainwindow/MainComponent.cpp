@@ -95,4 +95,6 @@ void MainComponent::filesDropped(const juce::StringArray& files, int, int)
         droppedFileOpener->openLibrary(choice.file);
     else if (choice.kind == Kind::program)
         droppedFileOpener->loadProgram(choice.file);
+    else if (choice.kind == Kind::syx)
+        droppedFileOpener->importSyx(choice.file);
 }

@@ -9,11 +9,14 @@ namespace p40716_ui
 juce::String buildMainWindowTitle()
 {
     const auto& savedFile = *application::LastSavedFileStatus::getInstance();
-    const auto fileName =
-        savedFile.hasFile() ? savedFile.getFile().getFileName()
-        : savedFile.getUntitledOrigin().isNotEmpty()
-            ? localizedText("CommonUntitledFrom").replace("%1", savedFile.getUntitledOrigin())
-            : localizedText("CommonUntitledFileName");
+    const auto fileName = savedFile.hasFile() ? savedFile.getFile().getFileName()
+                          : savedFile.getUntitledOrigin().isNotEmpty()
+                              ? localizedText(savedFile.getUntitledOriginKind() ==
+                                                      application::LastSavedFileStatus::Origin::backup
+                                                  ? "CommonUntitledFrom"
+                                                  : "CommonUntitledFromFile")
+                                    .replace("%1", savedFile.getUntitledOrigin())
+                              : localizedText("CommonUntitledFileName");
 
     auto title = localizedText("CommonApplicationName") + " - " + fileName;
     if (application::DataEditStatus::getInstance()->isEdited())
