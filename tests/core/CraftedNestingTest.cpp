@@ -1,5 +1,3 @@
-#include "data/SerializedSectionDataReader.h"
-#include "data/SerializedSectionDataWriter.h"
 #include "file/FileErrorCodes.h"
 #include "file/p40716/LibraryFileReader.h"
 #include "support/CraftedLibrary.h"
@@ -37,16 +35,9 @@ bool readsAsLibraryFile(const std::string& information)
 // A program as the clipboard carries it, with its information section replaced.
 bool readsAsClipboardProgram(const std::string& information)
 {
-    const auto original = testsupport::distinctProgram(3).serialize();
-    data::SerializedSectionDataReader reader(original);
-    EXPECT_TRUE(reader.read());
-    data::SerializedData crafted;
-    data::SerializedSectionDataWriter writer(crafted);
-    const auto& sections = reader.getSections();
-    writer.addSection(sections.at(0).tag, sections.at(0).data);
-    writer.addSection(sections.at(1).tag, juce::MemoryBlock(information.c_str(), information.size() + 1));
-    writer.finish(reader.getTag());
-
+    const auto crafted =
+        testsupport::programContainerWithInformation(testsupport::distinctProgram(3), information);
+    EXPECT_FALSE(crafted.getBlock().isEmpty());
     p40716_data::ProgramData program;
     return program.deserialize(crafted);
 }

@@ -1,18 +1,22 @@
 #include "support/CraftedLibrary.h"
 
+#include "data/SerializedSectionDataReader.h"
+#include "data/SerializedSectionDataWriter.h"
 #include "file/p40716/LibraryFileWriter.h"
 #include "support/ScopedTemporaryFolder.h"
 
 namespace testsupport
 {
-std::string nestingHiddenBehindSlashes(int times)
+std::string nestingHiddenBehindSlashes(int times, bool closed)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quarvel_ProgramInformation><Comment>";
-    text.reserve(text.size() + (size_t)times * 5 + 64);
+    text.reserve(text.size() + (size_t)times * 9 + 64);
     for (int i = 0; i < times; ++i)
         text += "/>";
     for (int i = 0; i < times; ++i)
         text += "<a>";
+    for (int i = 0; closed && i < times; ++i)
+        text += "</a>";
     return text + "</Comment></quarvel_ProgramInformation>";
 }
 
@@ -45,5 +49,22 @@ juce::MemoryBlock libraryFileWithFirstProgramInformation(const p40716_data::Libr
     juce::MemoryOutputStream out;
     builder.writeToStream(out, nullptr);
     return out.getMemoryBlock();
+}
+
+data::SerializedData programContainerWithInformation(const p40716_data::ProgramData& program,
+                                                     const std::string& information)
+{
+    const auto original = program.serialize();
+    data::SerializedSectionDataReader reader(original);
+    if (!reader.read() || reader.getSections().size() < 2)
+        return {};
+    data::SerializedData crafted;
+    data::SerializedSectionDataWriter writer(crafted);
+    const auto& sections = reader.getSections();
+    writer.addSection(sections.at(0).tag, sections.at(0).data);
+    // The information text ends with one 0 byte, as the program writes it.
+    writer.addSection(sections.at(1).tag, juce::MemoryBlock(information.c_str(), information.size() + 1));
+    writer.finish(reader.getTag());
+    return crafted;
 }
 } // namespace testsupport

@@ -12,9 +12,12 @@
 #include "file/p40716/PresetFileManager.h"
 #include "support/AppStateReset.h"
 #include "support/CenterLibrary.h"
+#include "support/CraftedLibrary.h"
 #include "support/LibraryRecords.h"
 #include "support/MessagePump.h"
+#include "ui/clipboard/CVTRClipboard.h"
 #include "ui/command/ApplicationMenuManager.h"
+#include "ui/command/ClipboardCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +342,24 @@ TEST_F(ApplicationMenuCommandsTest, PasteWithTextOnTheClipboardDoesNothing)
     ASSERT_TRUE(invoke(editPaste));
 
     EXPECT_EQ(testsupport::centerLibrary().program(5).getImage(), before);
+    EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
+}
+
+// A program on the clipboard whose information nests 7,000 elements deep behind as many "/>" in
+// its comment and is well formed, as deep as the clipboard's largest item holds: Paste refuses it
+// and changes nothing, as reading the same nesting from a file does.
+TEST_F(ApplicationMenuCommandsTest, PasteOfAProgramWhoseInformationNestsTooDeepDoesNothing)
+{
+    const auto crafted = testsupport::programContainerWithInformation(
+        testsupport::distinctProgram(3), testsupport::nestingHiddenBehindSlashes(7000, true));
+    ASSERT_GT(crafted.getBlock().getSize(), 63000u);
+    ASSERT_TRUE(CVTRClipboard::getInstance()->write(ClipboardCommands::programType, crafted.getBlock()));
+    select({5});
+    const auto before = testsupport::centerLibrary().program(5);
+
+    ASSERT_TRUE(invoke(editPaste));
+
+    EXPECT_EQ(testsupport::centerLibrary().program(5), before);
     EXPECT_FALSE(application::ApplicationUndoManager::getInstance()->canUndo());
 }
 
