@@ -148,6 +148,9 @@ TEST(MenuLayout, TheFileMenuGrowsByTheDeveloperItemsInDeveloperMode)
                                   fileImportTuningWindow,
                                   fileExportTuning,
                                   sep,
+                                  fileImportSyx,
+                                  fileExportSyx,
+                                  sep,
                                   fileImportPresetFile};
     EXPECT_EQ(menuItems(MenuIndex::file, false, true, false), normal);
 
@@ -196,8 +199,8 @@ TEST(MenuLayout, SomeCommandsAreReachedOnlyFromTheirPanesOrTheApplicationMenu)
 
     for (const int command :
          {fileImportTuning, fileImportTuningMap, fileExit, fileTuningTemplate, editProgramName,
-          editProgramTuning, midiReceiveTuning, midiWriteTuning, midiTransCurrentTuning})
+          editProgramTuning, editProgramHistory, midiReceiveTuning, midiWriteTuning, midiTransCurrentTuning})
         EXPECT_EQ(inMenus.count(command), 0u) << command;
-    EXPECT_EQ(inMenus.size(), static_cast<size_t>(numCommands - 9 + 1)); // and the separator
+    EXPECT_EQ(inMenus.size(), static_cast<size_t>(numCommands - 10 + 1)); // and the separator
 }
 } // namespace

@@ -119,6 +119,12 @@ bool importDumps(const p40716_data::LibraryData& library)
     return performOne(transaction::importSyx, new p40716_action::SetLibraryDataAction(library));
 }
 
+bool restoreVersion(int programIndex, const p40716_data::ProgramData& program)
+{
+    return performOne(transaction::restoreVersion,
+                      new p40716_action::SetProgramDataAction(programIndex, program));
+}
+
 bool receiveTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale)
 {
     return performOne(transaction::receiveTuneScale,

@@ -28,6 +28,7 @@ inline constexpr const char* dragCopy = "DragCopy";
 inline constexpr const char* dropPreset = "DropPreset";
 inline constexpr const char* dragCopyPreset = "DragCopyPreset";
 inline constexpr const char* importSyx = "ImportSyx";
+inline constexpr const char* restoreVersion = "RestoreVersion";
 } // namespace transaction
 
 // One program written into one place of the library.
@@ -61,11 +62,13 @@ enum class ProgramWrite
 bool writePrograms(ProgramWrite kind, const std::vector<ProgramPlacement>& placements);
 
 // Files and the device: a single record or the whole library from outside.
-bool loadProgram(int programIndex, const p40716_data::ProgramData& program);    // "LoadProgram"
-bool loadTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale);    // "LoadTuneScale"
-bool loadTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);      // "LoadTuneOct"
-bool receiveLibrary(const p40716_data::LibraryData& library);                   // "Receive Library"
-bool importDumps(const p40716_data::LibraryData& library);                      // "ImportSyx"
+bool loadProgram(int programIndex, const p40716_data::ProgramData& program); // "LoadProgram"
+bool loadTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale); // "LoadTuneScale"
+bool loadTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);   // "LoadTuneOct"
+bool receiveLibrary(const p40716_data::LibraryData& library);                // "Receive Library"
+bool importDumps(const p40716_data::LibraryData& library);                   // "ImportSyx"
+// A version of a place from the sound collection's history put back into it.
+bool restoreVersion(int programIndex, const p40716_data::ProgramData& program); // "RestoreVersion"
 bool receiveTuneScale(int scaleIndex, const p40716_data::TuneScaleData& scale); // "Receive Tune Scale"
 bool receiveTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);   // "Receive Tune Oct"
 

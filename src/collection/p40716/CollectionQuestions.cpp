@@ -10,6 +10,26 @@ using collection::Statement;
 
 namespace
 {
+// A program of the store: the sound's bytes under the head (name and the bytes before it) and
+// the texts of one occurrence. A sound of the wrong size leaves the initial program's sound.
+p40716_data::ProgramData programFrom(const void* soundBytes, size_t soundSize, const void* head,
+                                     size_t headSize, const juce::String& programmer,
+                                     const juce::String& comment)
+{
+    p40716_data::ProgramData program;
+    if (soundSize == static_cast<size_t>(SoundIdentity::soundSize))
+    {
+        SoundIdentity::Sound sound;
+        std::memcpy(sound.data(), soundBytes, sound.size());
+        program.setImage(SoundIdentity::imageOf(sound, head, headSize));
+    }
+    p40716_data::ProgramInformation information;
+    information.setProgrammer(programmer);
+    information.setComment(comment);
+    program.setInformation(information);
+    return program;
+}
+
 // The search's statement in four forms (with or without text, by name or by time), each made
 // of these constant pieces only.
 const char* const searchSelect = "SELECT s.id FROM sounds s WHERE 1";
@@ -186,10 +206,10 @@ std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Soun
 std::vector<PlaceVersion> CollectionQuestions::history(int place)
 {
     Statement rows(
-        database,
-        "SELECT src.seen, s.sound_key, o.name, o.sound_id, o.head FROM sources src"
-        " JOIN occurrences o ON o.source_id = src.id AND o.place = ?1 JOIN sounds s ON s.id = o.sound_id"
-        " WHERE src.kind = 1 ORDER BY src.seen, src.id");
+        database, "SELECT src.seen, s.sound_key, o.name, o.sound_id, o.head, i.sound, o.programmer, o.comment"
+                  " FROM sources src JOIN occurrences o ON o.source_id = src.id AND o.place = ?1"
+                  " JOIN sounds s ON s.id = o.sound_id JOIN sound_images i ON i.sound_id = o.sound_id"
+                  " WHERE src.kind = 1 ORDER BY src.seen, src.id");
     rows.bind(1, place);
     std::vector<PlaceVersion> versions;
     juce::int64 previousSound = 0;
@@ -199,7 +219,9 @@ std::vector<PlaceVersion> CollectionQuestions::history(int place)
         const auto soundRow = rows.getInt(3);
         juce::MemoryBlock head(rows.getBlob(4), rows.getBlobSize(4));
         const bool changed = !versions.empty() && (soundRow != previousSound || head != previousHead);
-        versions.push_back({juce::Time(rows.getInt(0)), rows.getText(1), rows.getText(2), changed});
+        versions.push_back({juce::Time(rows.getInt(0)), rows.getText(1), rows.getText(2), changed,
+                            programFrom(rows.getBlob(5), rows.getBlobSize(5), head.getData(), head.getSize(),
+                                        rows.getText(6), rows.getText(7))});
         previousSound = soundRow;
         previousHead = std::move(head);
     }
@@ -215,14 +237,8 @@ std::optional<p40716_data::ProgramData> CollectionQuestions::programOf(const juc
     if (!row.bind(1, soundId.toLowerCase()).step() ||
         row.getBlobSize(3) != static_cast<size_t>(SoundIdentity::soundSize))
         return std::nullopt;
-    SoundIdentity::Sound sound;
-    std::memcpy(sound.data(), row.getBlob(3), sound.size());
-    p40716_data::ProgramData program;
-    program.setImage(SoundIdentity::imageOf(sound, row.getBlob(0), row.getBlobSize(0)));
-    p40716_data::ProgramInformation information;
-    information.setProgrammer(row.getText(1));
-    information.setComment(row.getText(2));
-    program.setInformation(information);
+    auto program = programFrom(row.getBlob(3), row.getBlobSize(3), row.getBlob(0), row.getBlobSize(0),
+                               row.getText(1), row.getText(2));
     row.reset();
     return program;
 }

@@ -45,6 +45,7 @@ struct PlaceVersion
     juce::String soundId;
     juce::String name;
     bool changed = false; // differs (sound or name) from the snapshot before
+    p40716_data::ProgramData program; // as the synth held it then, with the texts seen with it
 };
 
 struct SearchQuery

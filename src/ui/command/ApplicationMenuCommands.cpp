@@ -195,6 +195,9 @@ void ApplicationMenuCommands::run(int commandID)
     case editProgramTuning:
         ProgramEditCommands(interaction).editProgramTuning();
         break;
+    case editProgramHistory:
+        ProgramEditCommands(interaction).history();
+        break;
     case midiReceiveLibrary:
         deviceCommands(interaction).receiveLibrary();
         break;

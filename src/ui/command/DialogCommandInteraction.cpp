@@ -3,6 +3,7 @@
 #include "app/p40716/report/ComparisonRows.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/ModalDialogScope.h"
+#include "data/p40716/DataCenter.h"
 #include "data/p40716/ProgramName.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogPresenter.h"
@@ -10,6 +11,7 @@
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/BackupChooserComponent.h"
 #include "ui/p40716/dialog/ComparisonComponent.h"
+#include "ui/p40716/dialog/PlaceHistoryComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
 #include "ui/p40716/dialog/WriteConfirmation.h"
@@ -96,6 +98,22 @@ std::optional<juce::File> DialogCommandInteraction::chooseBackup(const juce::Fil
         content.getChosen() == nullptr)
         return std::nullopt;
     return content.getChosen()->file;
+}
+
+std::optional<p40716_data::ProgramData> DialogCommandInteraction::choosePlaceVersion(int programIndex)
+{
+    ui::ModalDialogScope scope;
+    if (scope.isDialogAlreadyShowing())
+        return std::nullopt;
+    PlaceHistoryComponent content(programIndex,
+                                  p40716_data::DataCenter::getInstance()->library().program(programIndex));
+    content.askCollection();
+    if (ui::ModalDialogPresenter::show(
+            content, localizedText("PlaceHistoryTitle")
+                         .replace("%1", juce::String(programIndex + 1).paddedLeft('0', 3))) != 1 ||
+        content.getChosen() == nullptr)
+        return std::nullopt;
+    return content.getChosen()->program;
 }
 
 void DialogCommandInteraction::quit()

@@ -22,6 +22,8 @@ public:
                         const p40716_data::LibraryData& document,
                         const p40716_data::LibraryData& device) override;
     std::optional<juce::File> chooseBackup(const juce::File& backupFolder) override;
+    // Asks the installed collection feed for the place's history and shows it as it arrives.
+    std::optional<p40716_data::ProgramData> choosePlaceVersion(int programIndex) override;
     void quit() override;
 };
 } // namespace p40716_menu

@@ -76,8 +76,7 @@ public:
                 wake.wait(-1);
                 continue;
             }
-            if (openStore())
-                job(store);
+            job(openStore() ? &store : nullptr);
             {
                 const juce::ScopedLock scope(lock);
                 ++finished;
@@ -135,10 +134,12 @@ void CollectionFeed::addSnapshot(p40716_file::LoadedFile places)
     if (places.programs.empty() && places.scales.empty() && places.octaves.empty())
         return;
     post(
-        [this, places = std::move(places), when = clock()](p40716_collection::SoundCollection& store)
+        [this, places = std::move(places), when = clock()](p40716_collection::SoundCollection* store)
         {
+            if (store == nullptr)
+                return;
             p40716_collection::AddCounts counts;
-            const auto result = p40716_collection::CollectionAdder(store).addReceived(places, when, counts);
+            const auto result = p40716_collection::CollectionAdder(*store).addReceived(places, when, counts);
             if (result.failed())
                 report(localizedText("CollectionNotAdded").replace("%1", result.detail));
         });
@@ -149,13 +150,20 @@ void CollectionFeed::addFiles(const juce::Array<juce::File>& paths)
     if (paths.isEmpty())
         return;
     post(
-        [this, paths](p40716_collection::SoundCollection& store)
+        [this, paths](p40716_collection::SoundCollection* store)
         {
+            if (store == nullptr)
+                return;
             // One reading thread: the feed works beside the program, never in its way.
-            const auto added = p40716_collection::CollectionAdder(store, 1, clock).add(paths);
+            const auto added = p40716_collection::CollectionAdder(*store, 1, clock).add(paths);
             if (added.failure.failed())
                 report(localizedText("CollectionNotAdded").replace("%1", added.failure.detail));
         });
+}
+
+void CollectionFeed::ask(Question question)
+{
+    post(std::move(question));
 }
 
 bool CollectionFeed::waitUntilDone(int timeoutMs)

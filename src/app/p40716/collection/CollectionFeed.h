@@ -35,6 +35,11 @@ public:
     // Files and folders, as `qrvl collection add` adds them (unchanged files are passed over).
     void addFiles(const juce::Array<juce::File>& paths);
 
+    // Runs `question` on the feed's thread after everything handed over before it, with the
+    // store, or with nullptr when the store cannot be opened.
+    using Question = std::function<void(p40716_collection::SoundCollection* store)>;
+    void ask(Question question);
+
     // Waits until everything handed over so far is in the store; false after `timeoutMs`.
     bool waitUntilDone(int timeoutMs);
 
@@ -43,7 +48,7 @@ public:
     static void install(CollectionFeed* feed);
 
 private:
-    using Job = std::function<void(p40716_collection::SoundCollection&)>;
+    using Job = std::function<void(p40716_collection::SoundCollection*)>;
     class Worker;
 
     void post(Job job);

@@ -46,10 +46,11 @@ enum CommandId : int
     fileOpenBackup = 38,
     midiCompareWithDevice = 39,
     fileImportSyx = 40,
-    fileExportSyx = 41
+    fileExportSyx = 41,
+    editProgramHistory = 42
 };
 
 inline constexpr int firstCommandId = fileNew;
-inline constexpr int lastCommandId = fileExportSyx;
+inline constexpr int lastCommandId = editProgramHistory;
 inline constexpr int numCommands = lastCommandId - firstCommandId + 1;
 } // namespace p40716_menu

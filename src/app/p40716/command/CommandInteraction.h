@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/p40716/ProgramData.h"
+
 #include <juce_core/juce_core.h>
 
 #include <optional>
@@ -44,6 +46,13 @@ public:
                                 const p40716_data::LibraryData& device) = 0;
     // The list of the newest backups; the one chosen, or none.
     virtual std::optional<juce::File> chooseBackup(const juce::File& backupFolder) = 0;
+    // What the synth's place held at each receive the sound collection knows of; the version
+    // chosen to be put back, or none.
+    virtual std::optional<p40716_data::ProgramData> choosePlaceVersion(int programIndex)
+    {
+        juce::ignoreUnused(programIndex);
+        return std::nullopt;
+    }
     // Asks the framework to end the program.
     virtual void quit() = 0;
 

@@ -53,6 +53,7 @@ constexpr std::array<CommandDescription, numCommands> kCommands{{
     {midiCompareWithDevice, "MenuMidiCompareWithDevice", false, "MIDI", 0, false, A::always},
     {fileImportSyx, "MenuFileImportSyx", false, "File", 0, false, A::always},
     {fileExportSyx, "MenuFileExportSyx", false, "File", 0, false, A::always},
+    {editProgramHistory, "MenuEditProgramHistory", false, "Edit", 0, false, A::oneProgramSelected},
 }};
 } // namespace
 

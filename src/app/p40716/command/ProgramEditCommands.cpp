@@ -51,4 +51,14 @@ void ProgramEditCommands::editProgramTuning()
         changeFirstSelected([&](p40716_data::ProgramData& program)
                             { program.setProgramTuningIndex(*tuning); });
 }
+
+void ProgramEditCommands::history()
+{
+    const auto& selection = *ui::SelectedProgramStatus::getInstance();
+    if (selection.getSelectedCount() == 0)
+        return;
+    const int place = selection.getSelected(0);
+    if (const auto version = interaction.choosePlaceVersion(place))
+        p40716_application::restoreVersion(place, *version);
+}
 } // namespace p40716_menu

@@ -17,6 +17,9 @@ public:
     void rename();
     // The first selected program gets the tuning chosen in the program tuning dialog.
     void editProgramTuning();
+    // The history of the first selected program's place; the version chosen there is put back
+    // into the place as one undoable step.
+    void history();
 
 private:
     CommandInteraction& interaction;

@@ -40,8 +40,9 @@ void invoke(int commandId)
 
 std::vector<int> ProgramListRowMenu::itemCommands()
 {
-    return {editProgramName, editProgramTuning,  separator,        editCut,   editCopy, editPaste, editClear,
-            separator,       midiReceiveProgram, midiWriteProgram, separator, editUndo, editRedo};
+    return {editProgramName,  editProgramTuning, editProgramHistory, separator, editCut,
+            editCopy,         editPaste,         editClear,          separator, midiReceiveProgram,
+            midiWriteProgram, separator,         editUndo,           editRedo};
 }
 
 juce::PopupMenu ProgramListRowMenu::makeRowMenu()
