@@ -216,15 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MenuCase{"RenameOnTheNameLabel", {5}, 5, nameColumnX, 1, {5}, renamed(5), "PasteProgramData"},
         MenuCase{"ProgramTuningOnAPaintedCell", {5}, 5, numberColumnX, 2, {5}, tuned(5), "PasteProgramData"},
-        MenuCase{"ClearIsTheSixthItemWithOneSelected",
+        MenuCase{"ClearIsTheSeventhItemWithOneSelected",
                  {7},
                  7,
                  microtuningColumnX,
-                 6,
+                 7,
                  {7},
                  cleared({7}, {6, 8}),
                  "ClearProgramData"},
-        // Rename, tuning, cut, copy and paste need one program: the first enabled
+        // Rename, tuning, history, cut, copy and paste need one program: the first enabled
         // item is Clear, which clears both, and the right click kept the selection.
         MenuCase{"TwoSelectedKeepTheirSelectionAndClearComesFirst",
                  {3, 4},
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 4},
                  9,
                  nameColumnX,
-                 6,
+                 7,
                  {9},
                  cleared({9}, {3, 4}),
                  "ClearProgramData"}),

@@ -36,6 +36,8 @@ const char* transactionName(ProgramWrite kind)
         return transaction::dropPreset;
     case ProgramWrite::dragCopyPreset:
         return transaction::dragCopyPreset;
+    case ProgramWrite::dropSound:
+        return transaction::dropSound;
     }
     jassertfalse;
     return transaction::dragCopy;

@@ -29,6 +29,7 @@ inline constexpr const char* dropPreset = "DropPreset";
 inline constexpr const char* dragCopyPreset = "DragCopyPreset";
 inline constexpr const char* importSyx = "ImportSyx";
 inline constexpr const char* restoreVersion = "RestoreVersion";
+inline constexpr const char* dropSound = "DropSound";
 } // namespace transaction
 
 // One program written into one place of the library.
@@ -56,7 +57,8 @@ enum class ProgramWrite
     dragInsert,              // "DragInsert"
     dragCopy,                // "DragCopy"
     dropPreset,              // "DropPreset"
-    dragCopyPreset           // "DragCopyPreset"
+    dragCopyPreset,          // "DragCopyPreset"
+    dropSound                // "DropSound": sounds of the collection put into places
 };
 
 bool writePrograms(ProgramWrite kind, const std::vector<ProgramPlacement>& placements);

@@ -1,0 +1,201 @@
+#include "app/p40716/collection/CollectionBrowser.h"
+
+#include "app/p40716/EditTransactions.h"
+#include "app/p40716/LiveTransmission.h"
+#include "data/p40716/LibraryData.h"
+
+namespace p40716_application
+{
+using p40716_collection::CollectionQuestions;
+using p40716_collection::SoundCollection;
+
+CollectionBrowser::CollectionBrowser(CollectionFeed& feedToUse) : feed(feedToUse)
+{
+    query.limit = 1000;
+}
+
+CollectionBrowser::~CollectionBrowser() = default;
+
+void CollectionBrowser::ask(Question question)
+{
+    juce::WeakReference<CollectionBrowser> self(this);
+    feed.ask(
+        [self, question = std::move(question)](SoundCollection* store)
+        {
+            if (store == nullptr)
+                return;
+            auto answer = question(*store);
+            juce::MessageManager::callAsync(
+                [self, answer = std::move(answer)]
+                {
+                    if (self != nullptr && answer)
+                        answer();
+                });
+        });
+}
+
+void CollectionBrowser::setQuery(const p40716_collection::SearchQuery& newQuery)
+{
+    query = newQuery;
+    askSounds();
+}
+
+void CollectionBrowser::setView(View newView)
+{
+    view = newView;
+    askSounds();
+}
+
+void CollectionBrowser::refresh()
+{
+    askSounds();
+}
+
+void CollectionBrowser::askSounds()
+{
+    const auto asked = ++soundsAsked;
+    asking = true;
+    ask(
+        [this, asked, wanted = query, duplicates = view == View::duplicates](SoundCollection& store)
+        {
+            CollectionQuestions questions(store);
+            auto found = duplicates ? questions.duplicates() : questions.search(wanted);
+            return std::function<void()>(
+                [this, asked, found = std::move(found)]() mutable
+                {
+                    // An answer to an older question is passed over: typing asks many.
+                    if (asked != soundsAsked)
+                        return;
+                    asking = false;
+                    sounds = std::move(found);
+                    forEachListener([](CollectionBrowserListener& listener) { listener.soundsChanged(); });
+                });
+        });
+}
+
+void CollectionBrowser::choose(const juce::String& soundId)
+{
+    chosen = soundId;
+    const auto asked = ++chosenAsked;
+    ask(
+        [this, asked, soundId](SoundCollection& store)
+        {
+            CollectionQuestions questions(store);
+            Details found;
+            const auto row = store.findSound(soundId);
+            if (row.has_value())
+                found.sound = questions.viewOf(*row);
+            const auto program = questions.programOf(soundId);
+            if (program.has_value())
+                found.similar = questions.similar(
+                    p40716_collection::SoundIdentity::soundOf(program->getImage()), similarShown);
+            return std::function<void()>(
+                [this, asked, found = std::move(found), program]() mutable
+                {
+                    // Stepping quickly through the list: only the latest choice is heard.
+                    if (asked != chosenAsked)
+                        return;
+                    details = std::move(found);
+                    if (program.has_value())
+                        LiveTransmission::installed().transmitProgram(*program);
+                    forEachListener([](CollectionBrowserListener& listener) { listener.detailsChanged(); });
+                });
+        });
+}
+
+void CollectionBrowser::changeDecisions(const juce::StringArray& soundIds,
+                                        std::function<void(SoundCollection&, const juce::String&)> change)
+{
+    ask(
+        [this, soundIds, change = std::move(change)](SoundCollection& store)
+        {
+            for (const auto& soundId : soundIds)
+                change(store, soundId);
+            return std::function<void()>([this] { askSounds(); });
+        });
+}
+
+void CollectionBrowser::setFavourite(const juce::StringArray& soundIds, bool favourite)
+{
+    changeDecisions(soundIds, [favourite](SoundCollection& store, const juce::String& soundId)
+                    { store.setFavourite(soundId, favourite); });
+}
+
+void CollectionBrowser::setHidden(const juce::StringArray& soundIds, bool hidden)
+{
+    changeDecisions(soundIds, [hidden](SoundCollection& store, const juce::String& soundId)
+                    { store.setHidden(soundId, hidden); });
+}
+
+void CollectionBrowser::toggleTag(const juce::StringArray& soundIds, const juce::String& tag)
+{
+    bool allHaveIt = !soundIds.isEmpty();
+    for (const auto& soundId : soundIds)
+    {
+        const auto shown = std::find_if(sounds.begin(), sounds.end(),
+                                        [&soundId](const p40716_collection::SoundView& shownSound)
+                                        { return shownSound.id == soundId; });
+        allHaveIt = allHaveIt && shown != sounds.end() && shown->tags.contains(tag);
+    }
+    changeDecisions(soundIds,
+                    [allHaveIt, tag](SoundCollection& store, const juce::String& soundId)
+                    {
+                        if (allHaveIt)
+                            store.untag(soundId, {tag});
+                        else
+                            store.tag(soundId, {tag});
+                    });
+}
+
+void CollectionBrowser::setRating(const juce::StringArray& soundIds, int rating)
+{
+    changeDecisions(soundIds, [rating](SoundCollection& store, const juce::String& soundId)
+                    { store.setRating(soundId, rating); });
+}
+
+void CollectionBrowser::setNote(const juce::String& soundId, const juce::String& note)
+{
+    changeDecisions({soundId},
+                    [note](SoundCollection& store, const juce::String& id) { store.setNote(id, note); });
+}
+
+void CollectionBrowser::programsOf(const juce::StringArray& soundIds,
+                                   std::function<void(std::vector<p40716_data::ProgramData>)> done)
+{
+    ask(
+        [soundIds, done = std::move(done)](SoundCollection& store)
+        {
+            CollectionQuestions questions(store);
+            std::vector<p40716_data::ProgramData> programs;
+            for (const auto& soundId : soundIds)
+            {
+                if (programs.size() >= static_cast<size_t>(p40716_data::LibraryData::numPrograms))
+                    break;
+                if (const auto program = questions.programOf(soundId))
+                    programs.push_back(*program);
+            }
+            return std::function<void()>([done, programs = std::move(programs)] { done(programs); });
+        });
+}
+
+void CollectionBrowser::putIntoPlaces(const juce::StringArray& soundIds, int firstPlace,
+                                      std::function<void(int)> done)
+{
+    programsOf(soundIds,
+               [firstPlace, done = std::move(done)](std::vector<p40716_data::ProgramData> programs)
+               {
+                   std::vector<ProgramPlacement> placements;
+                   for (size_t i = 0; i < programs.size(); ++i)
+                   {
+                       const int place = firstPlace + static_cast<int>(i);
+                       if (place >= p40716_data::LibraryData::numPrograms)
+                           break;
+                       placements.push_back({place, programs[i]});
+                   }
+                   if (!placements.empty())
+                       writePrograms(ProgramWrite::dropSound, placements);
+                   if (done)
+                       done(static_cast<int>(placements.size()));
+               });
+}
+} // namespace p40716_application

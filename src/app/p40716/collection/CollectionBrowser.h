@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/p40716/collection/CollectionFeed.h"
+#include "collection/p40716/CollectionQuestions.h"
+#include "data/ListenerHolder.h"
+
+#include <juce_events/juce_events.h>
+
+#include <vector>
+
+namespace p40716_application
+{
+class CollectionBrowserListener
+{
+public:
+    virtual ~CollectionBrowserListener() = default;
+    // The list of sounds changed (a new answer, or a decision changed a shown sound).
+    virtual void soundsChanged() = 0;
+    // The details of the chosen sound arrived.
+    virtual void detailsChanged() {}
+};
+
+// What the sound collection's window shows and does, without the window: the sounds a search
+// (or the duplicates) finds, the details of the chosen sound with its similar sounds, the
+// user's decisions, and the sounds put into the library. Every question runs on the collection
+// feed's thread; the answers arrive on the message thread, and only the latest question's
+// answer is taken. Choosing a sound auditions it: it goes to the synth's current program by
+// live transmission, the latest choice winning. Message thread only.
+class CollectionBrowser : public ListenerHolder<CollectionBrowserListener>
+{
+public:
+    enum class View
+    {
+        search,
+        duplicates
+    };
+
+    struct Details
+    {
+        p40716_collection::SoundView sound;
+        std::vector<p40716_collection::SimilarSound> similar; // nearest first
+    };
+
+    static constexpr int similarShown = 10;
+
+    explicit CollectionBrowser(CollectionFeed& feed);
+    ~CollectionBrowser() override;
+
+    void setQuery(const p40716_collection::SearchQuery& query);
+    const p40716_collection::SearchQuery& getQuery() const { return query; }
+    void setView(View view);
+    View getView() const { return view; }
+    // Asks again (after files were added, say).
+    void refresh();
+    const std::vector<p40716_collection::SoundView>& getSounds() const { return sounds; }
+    // True from a question until its answer.
+    bool isAsking() const { return asking; }
+
+    // The sound becomes the chosen one: its details are read and it is auditioned.
+    void choose(const juce::String& soundId);
+    const juce::String& getChosen() const { return chosen; }
+    const Details& getDetails() const { return details; }
+
+    // The user's decisions about several sounds at once.
+    void setFavourite(const juce::StringArray& soundIds, bool favourite);
+    void setHidden(const juce::StringArray& soundIds, bool hidden);
+    // Tags every sound with `tag`, or, when all of them have it, takes it off them all.
+    void toggleTag(const juce::StringArray& soundIds, const juce::String& tag);
+    void setRating(const juce::StringArray& soundIds, int rating);
+    void setNote(const juce::String& soundId, const juce::String& note);
+
+    // Puts the sounds, in order, into the library from `firstPlace` (0 to 99) on, as one
+    // undoable step ("DropSound"); sounds beyond place 100 are left out. `done` hears how many
+    // went in.
+    void putIntoPlaces(const juce::StringArray& soundIds, int firstPlace, std::function<void(int)> done = {});
+    // The programs of up to 100 sounds, in order; for a new library made of them.
+    void programsOf(const juce::StringArray& soundIds,
+                    std::function<void(std::vector<p40716_data::ProgramData>)> done);
+
+private:
+    using Question = std::function<std::function<void()>(p40716_collection::SoundCollection&)>;
+    // Runs `question` on the feed's thread; what it gives back runs on the message thread if
+    // the browser still exists.
+    void ask(Question question);
+    void askSounds();
+    void
+    changeDecisions(const juce::StringArray& soundIds,
+                    std::function<void(p40716_collection::SoundCollection&, const juce::String&)> change);
+
+    CollectionFeed& feed;
+    p40716_collection::SearchQuery query;
+    View view = View::search;
+    std::vector<p40716_collection::SoundView> sounds;
+    bool asking = false;
+    juce::int64 soundsAsked = 0;
+    juce::String chosen;
+    juce::int64 chosenAsked = 0;
+    Details details;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(CollectionBrowser)
+};
+} // namespace p40716_application
