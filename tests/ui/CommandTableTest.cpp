@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortcutCase{editCopy, 'c', false}, ShortcutCase{editPaste, 'v', false},
                     ShortcutCase{midiReceiveLibrary, 'l', false}, ShortcutCase{midiWriteLibrary, 't', false},
                     ShortcutCase{optionPreferences, ',', false},
-                    ShortcutCase{optionOpenPresetWindow, 'p', false}, ShortcutCase{editClear, 0, false},
+                    ShortcutCase{optionOpenPresetWindow, 'p', false},
+                    ShortcutCase{optionOpenCollection, 'k', false}, ShortcutCase{editClear, 0, false},
                     ShortcutCase{optionAbout, 0, false}));
 
 TEST(CommandTable, EveryRowHasItsOwnIdAKeyAndACategory)
@@ -171,8 +172,14 @@ TEST(MenuLayout, WithoutAnApplicationMenuQuitEndsTheFileMenu)
 
 TEST(MenuLayout, TheOptionMenuOffersTheDebugWindowOnlyWhenEnabled)
 {
-    const std::vector<int> normal{
-        optionOpenPresetWindow, sep, optionPreferences, sep, optionAbout, sep, optionInit};
+    const std::vector<int> normal{optionOpenPresetWindow,
+                                  optionOpenCollection,
+                                  sep,
+                                  optionPreferences,
+                                  sep,
+                                  optionAbout,
+                                  sep,
+                                  optionInit};
     EXPECT_EQ(menuItems(MenuIndex::option, true, false, true), normal);
 
     auto debug = normal;

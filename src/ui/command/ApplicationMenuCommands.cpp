@@ -229,6 +229,9 @@ void ApplicationMenuCommands::run(int commandID)
     case optionOpenPresetWindow:
         interaction.showPresetWindow();
         break;
+    case optionOpenCollection:
+        interaction.showCollectionWindow();
+        break;
     case optionAbout:
         interaction.showAbout();
         break;

@@ -7,6 +7,7 @@
 #include "data/p40716/ProgramName.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogPresenter.h"
+#include "ui/p40716/collection/CollectionWindow.h"
 #include "ui/p40716/debug/DebugWindowCommands.h"
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/BackupChooserComponent.h"
@@ -114,6 +115,11 @@ std::optional<p40716_data::ProgramData> DialogCommandInteraction::choosePlaceVer
         content.getChosen() == nullptr)
         return std::nullopt;
     return content.getChosen()->program;
+}
+
+void DialogCommandInteraction::showCollectionWindow()
+{
+    p40716_ui::CollectionWindowManager::getInstance().openWindow();
 }
 
 void DialogCommandInteraction::quit()

@@ -24,6 +24,7 @@ public:
     std::optional<juce::File> chooseBackup(const juce::File& backupFolder) override;
     // Asks the installed collection feed for the place's history and shows it as it arrives.
     std::optional<p40716_data::ProgramData> choosePlaceVersion(int programIndex) override;
+    void showCollectionWindow() override;
     void quit() override;
 };
 } // namespace p40716_menu

@@ -1,7 +1,7 @@
 #include "app/p40716/collection/CollectionBrowser.h"
 
-#include "app/p40716/EditTransactions.h"
 #include "app/p40716/LiveTransmission.h"
+#include "app/p40716/collection/SoundsIntoLibrary.h"
 #include "data/p40716/LibraryData.h"
 
 namespace p40716_application
@@ -162,40 +162,12 @@ void CollectionBrowser::setNote(const juce::String& soundId, const juce::String&
 void CollectionBrowser::programsOf(const juce::StringArray& soundIds,
                                    std::function<void(std::vector<p40716_data::ProgramData>)> done)
 {
-    ask(
-        [soundIds, done = std::move(done)](SoundCollection& store)
-        {
-            CollectionQuestions questions(store);
-            std::vector<p40716_data::ProgramData> programs;
-            for (const auto& soundId : soundIds)
-            {
-                if (programs.size() >= static_cast<size_t>(p40716_data::LibraryData::numPrograms))
-                    break;
-                if (const auto program = questions.programOf(soundId))
-                    programs.push_back(*program);
-            }
-            return std::function<void()>([done, programs = std::move(programs)] { done(programs); });
-        });
+    readProgramsOfSounds(feed, soundIds, std::move(done));
 }
 
 void CollectionBrowser::putIntoPlaces(const juce::StringArray& soundIds, int firstPlace,
                                       std::function<void(int)> done)
 {
-    programsOf(soundIds,
-               [firstPlace, done = std::move(done)](std::vector<p40716_data::ProgramData> programs)
-               {
-                   std::vector<ProgramPlacement> placements;
-                   for (size_t i = 0; i < programs.size(); ++i)
-                   {
-                       const int place = firstPlace + static_cast<int>(i);
-                       if (place >= p40716_data::LibraryData::numPrograms)
-                           break;
-                       placements.push_back({place, programs[i]});
-                   }
-                   if (!placements.empty())
-                       writePrograms(ProgramWrite::dropSound, placements);
-                   if (done)
-                       done(static_cast<int>(placements.size()));
-               });
+    putSoundsIntoPlaces(feed, soundIds, firstPlace, std::move(done));
 }
 } // namespace p40716_application

@@ -47,10 +47,11 @@ enum CommandId : int
     midiCompareWithDevice = 39,
     fileImportSyx = 40,
     fileExportSyx = 41,
-    editProgramHistory = 42
+    editProgramHistory = 42,
+    optionOpenCollection = 43
 };
 
 inline constexpr int firstCommandId = fileNew;
-inline constexpr int lastCommandId = editProgramHistory;
+inline constexpr int lastCommandId = optionOpenCollection;
 inline constexpr int numCommands = lastCommandId - firstCommandId + 1;
 } // namespace p40716_menu

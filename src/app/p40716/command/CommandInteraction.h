@@ -37,6 +37,8 @@ public:
     // Brings the preset window to the front, showing it first when it is not shown.
     virtual void showPresetWindow() = 0;
     virtual void showDebugWindow() = 0;
+    // Brings the sound collection's window to the front, opening it first when it is not open.
+    virtual void showCollectionWindow() {}
     // The question before every installed preset is deleted: names the preset folder and how
     // many preset files it holds; true to go on.
     virtual bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) = 0;

@@ -54,6 +54,7 @@ constexpr std::array<CommandDescription, numCommands> kCommands{{
     {fileImportSyx, "MenuFileImportSyx", false, "File", 0, false, A::always},
     {fileExportSyx, "MenuFileExportSyx", false, "File", 0, false, A::always},
     {editProgramHistory, "MenuEditProgramHistory", false, "Edit", 0, false, A::oneProgramSelected},
+    {optionOpenCollection, "MenuOptionOpenCollection", false, "Option", 'k', false, A::always},
 }};
 } // namespace
 

@@ -43,8 +43,14 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
                 midiCompareWithDevice};
     case MenuIndex::option:
     {
-        std::vector<int> items{
-            optionOpenPresetWindow, sep, optionPreferences, sep, optionAbout, sep, optionInit};
+        std::vector<int> items{optionOpenPresetWindow,
+                               optionOpenCollection,
+                               sep,
+                               optionPreferences,
+                               sep,
+                               optionAbout,
+                               sep,
+                               optionInit};
         if (debugWindowEnabled)
             items.insert(items.end(), {sep, optionOpenDebugWindow});
         return items;

@@ -23,4 +23,10 @@ inline constexpr const char* presetWindowWidth = "PresetWindowWidth";
 inline constexpr const char* presetWindowHeight = "PresetWindowHeight";
 inline constexpr const char* presetWindowPositionX = "PresetWindowPositionX";
 inline constexpr const char* presetWindowPositionY = "PresetWindowPositionY";
+inline constexpr const char* collectionWindowWidth = "CollectionWindowWidth";
+inline constexpr const char* collectionWindowHeight = "CollectionWindowHeight";
+inline constexpr const char* collectionWindowPositionX = "CollectionWindowPositionX";
+inline constexpr const char* collectionWindowPositionY = "CollectionWindowPositionY";
+inline constexpr const char* collectionLastSearch = "CollectionLastSearch";
+inline constexpr const char* collectionColumns = "CollectionColumns";
 } // namespace p40716_preferences::keys

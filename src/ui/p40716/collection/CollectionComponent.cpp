@@ -1,0 +1,407 @@
+#include "ui/p40716/collection/CollectionComponent.h"
+
+#include "app/p40716/collection/SoundsIntoLibrary.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/p40716/preferences/PreferencesData.h"
+#include "app/text/LocalizedText.h"
+#include "app/uistate/SelectedProgramStatus.h"
+#include "collection/p40716/CollectionAdder.h"
+#include "collection/p40716/SoundWriter.h"
+#include "ui/lookandfeel/Palette.h"
+
+#include <algorithm>
+
+namespace keys = p40716_preferences::keys;
+using p40716_collection::SoundView;
+
+namespace
+{
+constexpr int collectionMargin = 8;
+constexpr int collectionRowHeight = 22;
+constexpr int collectionSwitchWidth = 110;
+constexpr int collectionStatusHeight = 22;
+
+juce::String lastNameOf(const SoundView& sound)
+{
+    return sound.names.isEmpty() ? juce::String() : sound.names[sound.names.size() - 1];
+}
+
+const p40716_collection::Occurrence* lastOccurrenceOf(const SoundView& sound)
+{
+    return sound.occurrences.empty() ? nullptr : &sound.occurrences.back();
+}
+
+juce::String occurrencePlaceText(const p40716_collection::Occurrence& occurrence)
+{
+    if (occurrence.path == p40716_collection::SoundWriter::synthPath)
+        return localizedText("CollectionSynthPlace").replace("%1", juce::String(occurrence.place));
+    return juce::File(occurrence.path).getFileName() + " : " + juce::String(occurrence.place);
+}
+} // namespace
+
+CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& preferencesToUse)
+    : preferences(preferencesToUse)
+{
+    setLookAndFeel(&look.get());
+    if (auto* feed = p40716_application::CollectionFeed::installed())
+    {
+        browser = std::make_unique<p40716_application::CollectionBrowser>(*feed);
+        browser->addListener(this);
+    }
+
+    searchField.setTextToShowWhenEmpty(localizedText("CollectionSearchHint"),
+                                       juce::Colour(ui::palette::disabledText));
+    searchField.addListener(this);
+    addAndMakeVisible(searchField);
+    favouritesSwitch.setButtonText(localizedText("CollectionFavourites"));
+    hiddenSwitch.setButtonText(localizedText("CollectionHidden"));
+    duplicatesSwitch.setButtonText(localizedText("CollectionDuplicates"));
+    for (auto* button : {&favouritesSwitch, &hiddenSwitch, &duplicatesSwitch})
+    {
+        button->onClick = [this] { search(); };
+        addAndMakeVisible(*button);
+    }
+
+    auto& header = table.getHeader();
+    const std::pair<Column, const char*> columns[] = {
+        {nameColumn, "CollectionColumnName"},     {programmerColumn, "CollectionColumnProgrammer"},
+        {tagsColumn, "CollectionColumnTags"},     {ratingColumn, "CollectionColumnRating"},
+        {placesColumn, "CollectionColumnPlaces"}, {lastSeenColumn, "CollectionColumnLastSeen"}};
+    const int widths[] = {170, 120, 110, 60, 60, 130};
+    for (size_t i = 0; i < std::size(columns); ++i)
+        header.addColumn(localizedText(columns[i].second), columns[i].first, widths[i], 40, -1,
+                         juce::TableHeaderComponent::defaultFlags);
+    const auto storedColumns = preferences.getString(keys::collectionColumns, {});
+    if (storedColumns.isNotEmpty())
+        header.restoreFromString(storedColumns);
+    table.setModel(this);
+    table.setRowHeight(collectionRowHeight);
+    table.setMultipleSelectionEnabled(true);
+    addAndMakeVisible(table);
+
+    details.setMultiLine(true);
+    details.setReadOnly(true);
+    details.setCaretVisible(false);
+    addAndMakeVisible(details);
+    addAndMakeVisible(status);
+
+    setSize(900, 560);
+    if (browser == nullptr)
+    {
+        status.setText(localizedText("CollectionUnavailable"), juce::dontSendNotification);
+        return;
+    }
+    // The last search comes back with the window.
+    searchField.setText(preferences.getString(keys::collectionLastSearch, {}), juce::dontSendNotification);
+    search();
+}
+
+CollectionComponent::~CollectionComponent()
+{
+    preferences.setString(keys::collectionLastSearch, searchField.getText());
+    preferences.setString(keys::collectionColumns, table.getHeader().toString());
+    if (browser != nullptr)
+        browser->removeListener(this);
+    table.setModel(nullptr);
+    setLookAndFeel(nullptr);
+}
+
+void CollectionComponent::focusSearch()
+{
+    searchField.grabKeyboardFocus();
+}
+
+void CollectionComponent::search()
+{
+    if (browser == nullptr)
+        return;
+    if (duplicatesSwitch.getToggleState())
+    {
+        browser->setView(p40716_application::CollectionBrowser::View::duplicates);
+    }
+    else
+    {
+        auto query = browser->getQuery();
+        query.text = searchField.getText().trim();
+        query.favouritesOnly = favouritesSwitch.getToggleState();
+        query.withHidden = hiddenSwitch.getToggleState();
+        if (browser->getView() != p40716_application::CollectionBrowser::View::search)
+            browser->setView(p40716_application::CollectionBrowser::View::search);
+        browser->setQuery(query);
+    }
+    status.setText(localizedText("CollectionSearching"), juce::dontSendNotification);
+}
+
+void CollectionComponent::textEditorTextChanged(juce::TextEditor&)
+{
+    search();
+}
+
+void CollectionComponent::soundsChanged()
+{
+    const auto keep = selectedSounds();
+    shown = browser->getSounds();
+    sortOrderChanged(sortColumn, sortForwards);
+    // The same sounds stay selected when a decision changed the list.
+    juce::SparseSet<int> rows;
+    for (int row = 0; row < static_cast<int>(shown.size()); ++row)
+        if (keep.contains(shown[static_cast<size_t>(row)].id))
+            rows.addRange({row, row + 1});
+    table.setSelectedRows(rows, juce::dontSendNotification);
+    showCount();
+}
+
+void CollectionComponent::showCount()
+{
+    status.setText(localizedText(shown.size() == 1 ? "CollectionOneSound" : "CollectionSounds")
+                       .replace("%1", juce::String(static_cast<int>(shown.size()))),
+                   juce::dontSendNotification);
+}
+
+void CollectionComponent::detailsChanged()
+{
+    const auto& chosen = browser->getDetails();
+    juce::String text;
+    text << localizedText("CollectionDetailsNames") << " " << chosen.sound.names.joinIntoString(", ") << "\n";
+    if (chosen.sound.tags.size() > 0)
+        text << localizedText("CollectionDetailsTags") << " " << chosen.sound.tags.joinIntoString(", ")
+             << "\n";
+    if (chosen.sound.note.isNotEmpty())
+        text << localizedText("CollectionDetailsNote") << " " << chosen.sound.note << "\n";
+    text << "\n" << localizedText("CollectionDetailsSeen") << "\n";
+    for (const auto& occurrence : chosen.sound.occurrences)
+        text << "  " << occurrence.seen.formatted("%Y-%m-%d") << "  " << occurrencePlaceText(occurrence)
+             << "  " << occurrence.name << "\n";
+    text << "\n" << localizedText("CollectionDetailsSimilar") << "\n";
+    for (const auto& similar : chosen.similar)
+        text << "  " << lastNameOf(similar.sound) << "  ("
+             << localizedText("CollectionDetailsBytes").replace("%1", juce::String(similar.differingBytes))
+             << ")\n";
+    details.setText(text, false);
+}
+
+juce::StringArray CollectionComponent::selectedSounds() const
+{
+    juce::StringArray ids;
+    for (int row = 0; row < static_cast<int>(shown.size()); ++row)
+        if (table.isRowSelected(row))
+            ids.add(shown[static_cast<size_t>(row)].id);
+    return ids;
+}
+
+juce::String CollectionComponent::cellText(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(shown.size()))
+        return {};
+    const auto& sound = shown[static_cast<size_t>(row)];
+    const auto* last = lastOccurrenceOf(sound);
+    switch (column)
+    {
+    case nameColumn:
+        return (sound.favourite ? juce::String(juce::CharPointer_UTF8("\xe2\x98\x85 ")) : juce::String()) +
+               lastNameOf(sound);
+    case programmerColumn:
+        return last != nullptr ? last->programmer : juce::String();
+    case tagsColumn:
+        return sound.tags.joinIntoString(", ");
+    case ratingColumn:
+        return sound.rating > 0 ? juce::String::repeatedString("*", sound.rating) : juce::String();
+    case placesColumn:
+        return juce::String(static_cast<int>(sound.occurrences.size()));
+    case lastSeenColumn:
+        return last != nullptr ? last->seen.formatted("%Y-%m-%d %H:%M") : juce::String();
+    default:
+        return {};
+    }
+}
+
+void CollectionComponent::resized()
+{
+    auto area = getLocalBounds().reduced(collectionMargin);
+    auto top = area.removeFromTop(collectionRowHeight + 4);
+    for (auto* button : {&duplicatesSwitch, &hiddenSwitch, &favouritesSwitch})
+        button->setBounds(top.removeFromRight(collectionSwitchWidth));
+    searchField.setBounds(top.withTrimmedRight(collectionMargin));
+    area.removeFromTop(collectionMargin);
+    status.setBounds(area.removeFromBottom(collectionStatusHeight));
+    area.removeFromBottom(collectionMargin / 2);
+    details.setBounds(area.removeFromRight(juce::jmax(220, area.getWidth() / 3)));
+    area.removeFromRight(collectionMargin);
+    table.setBounds(area);
+}
+
+void CollectionComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(ui::palette::page));
+}
+
+bool CollectionComponent::keyPressed(const juce::KeyPress& key)
+{
+    if (searchField.hasKeyboardFocus(true))
+    {
+        if (key.getKeyCode() == juce::KeyPress::downKey && getNumRows() > 0)
+        {
+            table.grabKeyboardFocus();
+            if (table.getNumSelectedRows() == 0)
+                table.selectRow(0);
+            return true;
+        }
+        return false;
+    }
+    if (key.getModifiers().isAnyModifierKeyDown())
+        return false;
+    if (key.getTextCharacter() == 'f' || key.getTextCharacter() == 'F')
+    {
+        toggleFavourite();
+        return true;
+    }
+    return false;
+}
+
+void CollectionComponent::toggleFavourite()
+{
+    const auto ids = selectedSounds();
+    if (browser == nullptr || ids.isEmpty())
+        return;
+    bool allFavourite = true;
+    for (int row = 0; row < static_cast<int>(shown.size()); ++row)
+        if (table.isRowSelected(row))
+            allFavourite = allFavourite && shown[static_cast<size_t>(row)].favourite;
+    browser->setFavourite(ids, !allFavourite);
+}
+
+int CollectionComponent::getNumRows()
+{
+    return static_cast<int>(shown.size());
+}
+
+void CollectionComponent::paintRowBackground(juce::Graphics& g, int, int, int, bool selected)
+{
+    g.fillAll(juce::Colour(selected ? ui::palette::accent : ui::palette::field));
+}
+
+void CollectionComponent::paintCell(juce::Graphics& g, int row, int column, int width, int height,
+                                    bool selected)
+{
+    g.setColour(juce::Colour(selected ? ui::palette::accentText : ui::palette::text));
+    g.setFont(juce::Font(ui::palette::smallTextHeight));
+    g.drawText(cellText(row, column), 4, 0, width - 8, height, juce::Justification::centredLeft, true);
+}
+
+void CollectionComponent::selectedRowsChanged(int lastRowSelected)
+{
+    if (browser != nullptr && lastRowSelected >= 0 && lastRowSelected < static_cast<int>(shown.size()))
+        browser->choose(shown[static_cast<size_t>(lastRowSelected)].id);
+}
+
+void CollectionComponent::sortOrderChanged(int column, bool forwards)
+{
+    sortColumn = column;
+    sortForwards = forwards;
+    if (column != 0)
+        std::stable_sort(shown.begin(), shown.end(),
+                         [this, column, forwards](const SoundView& a, const SoundView& b)
+                         {
+                             juce::String left, right;
+                             if (column == placesColumn)
+                                 return forwards ? a.occurrences.size() < b.occurrences.size()
+                                                 : a.occurrences.size() > b.occurrences.size();
+                             if (column == ratingColumn)
+                                 return forwards ? a.rating < b.rating : a.rating > b.rating;
+                             if (column == lastSeenColumn)
+                             {
+                                 const auto* la = lastOccurrenceOf(a);
+                                 const auto* lb = lastOccurrenceOf(b);
+                                 const auto ta = la != nullptr ? la->seen.toMilliseconds() : 0;
+                                 const auto tb = lb != nullptr ? lb->seen.toMilliseconds() : 0;
+                                 return forwards ? ta < tb : ta > tb;
+                             }
+                             juce::ignoreUnused(this);
+                             left = column == nameColumn             ? lastNameOf(a)
+                                    : column == tagsColumn           ? a.tags.joinIntoString(",")
+                                    : lastOccurrenceOf(a) != nullptr ? lastOccurrenceOf(a)->programmer
+                                                                     : juce::String();
+                             right = column == nameColumn             ? lastNameOf(b)
+                                     : column == tagsColumn           ? b.tags.joinIntoString(",")
+                                     : lastOccurrenceOf(b) != nullptr ? lastOccurrenceOf(b)->programmer
+                                                                      : juce::String();
+                             const int order = left.compareNatural(right);
+                             return forwards ? order < 0 : order > 0;
+                         });
+    table.updateContent();
+    table.repaint();
+}
+
+void CollectionComponent::returnKeyPressed(int)
+{
+    putChosenIntoLibrary();
+}
+
+void CollectionComponent::putChosenIntoLibrary()
+{
+    const auto ids = selectedSounds();
+    const auto& selection = *ui::SelectedProgramStatus::getInstance();
+    auto* feed = p40716_application::CollectionFeed::installed();
+    if (feed == nullptr || ids.isEmpty() || selection.getSelectedCount() == 0)
+        return;
+    p40716_application::putSoundsIntoPlaces(*feed, ids, selection.getSelected(0));
+}
+
+void CollectionComponent::deleteKeyPressed(int)
+{
+    if (browser != nullptr && !selectedSounds().isEmpty())
+        browser->setHidden(selectedSounds(), !hiddenSwitch.getToggleState());
+}
+
+juce::var CollectionComponent::getDragSourceDescription(const juce::SparseSet<int>&)
+{
+    return p40716_application::soundsDragDescription(selectedSounds());
+}
+
+bool CollectionComponent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    if (browser == nullptr)
+        return false;
+    for (const auto& path : files)
+        if (juce::File(path).isDirectory() ||
+            p40716_collection::CollectionAdder::holdsPrograms(juce::File(path)))
+            return true;
+    return false;
+}
+
+void CollectionComponent::filesDropped(const juce::StringArray& files, int, int)
+{
+    auto* feed = p40716_application::CollectionFeed::installed();
+    if (feed == nullptr)
+        return;
+    juce::Array<juce::File> paths;
+    for (const auto& path : files)
+        paths.add(juce::File(path));
+    status.setText(localizedText("CollectionAdding"), juce::dontSendNotification);
+    juce::Component::SafePointer<CollectionComponent> self(this);
+    feed->ask(
+        [self, paths](p40716_collection::SoundCollection* store)
+        {
+            if (store == nullptr)
+                return;
+            auto report = p40716_collection::CollectionAdder(*store).add(paths);
+            juce::MessageManager::callAsync(
+                [self, report = std::move(report)]
+                {
+                    if (self == nullptr)
+                        return;
+                    auto text = localizedText("CollectionAdded")
+                                    .replace("%1", juce::String(report.files))
+                                    .replace("%2", juce::String(report.counts.newSounds))
+                                    .replace("%3", juce::String(report.unchanged))
+                                    .replace("%4", juce::String(static_cast<int>(report.skipped.size())));
+                    juce::StringArray skipped;
+                    for (const auto& skip : report.skipped)
+                        skipped.add(skip.file.getFileName());
+                    self->status.setText(text, juce::dontSendNotification);
+                    self->status.setTooltip(skipped.joinIntoString("\n"));
+                    if (self->browser != nullptr)
+                        self->browser->refresh();
+                });
+        });
+}
