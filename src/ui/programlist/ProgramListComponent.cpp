@@ -181,7 +181,13 @@ bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarge
 {
     const auto item = ui::ProgramListDragItem::parse(details.description);
     if (!item.valid)
-        return false;
+    {
+        // Dropped onto places as presets are.
+        if (!controller.takesForeignDrag(details.description))
+            return false;
+        dragKind = presetProgramsDrag;
+        return true;
+    }
     if (item.name == ownDragName)
         dragKind = listRowsDrag;
     else if (item.name == presetDragName)
@@ -194,10 +200,14 @@ bool ProgramListComponent::isInterestedInDragSource(const juce::DragAndDropTarge
 void ProgramListComponent::itemDropped(const juce::DragAndDropTarget::SourceDetails& details)
 {
     const auto item = ui::ProgramListDragItem::parse(details.description);
-    if (!item.valid)
-        return;
-
     const auto rowUnderPointer = table.getDragRowUnderPointer();
+    if (!item.valid)
+    {
+        if (rowUnderPointer >= 0 && controller.takesForeignDrag(details.description))
+            controller.foreignDragDropped(details.description, rowUnderPointer);
+        return;
+    }
+
     if (item.name == presetDragName)
         copyPresetPrograms(item.indices, rowUnderPointer);
     else if (item.name == ownDragName && juce::ModifierKeys::currentModifiers.isAltDown())

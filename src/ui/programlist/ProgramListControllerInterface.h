@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <map>
 #include <vector>
 
@@ -20,5 +22,16 @@ public:
     virtual void copyPrograms(const std::map<int, int>& targetToSource) = 0;
     // Sources are preset codes (PresetDataDragItem).
     virtual void copyPresetPrograms(const std::map<int, int>& targetToSource) = 0;
+    // A drag from another window than the list and the presets (the sound collection's): whether
+    // the list takes it, and what it does when it is dropped on a row.
+    virtual bool takesForeignDrag(const juce::var& description)
+    {
+        juce::ignoreUnused(description);
+        return false;
+    }
+    virtual void foreignDragDropped(const juce::var& description, int row)
+    {
+        juce::ignoreUnused(description, row);
+    }
 };
 } // namespace ui

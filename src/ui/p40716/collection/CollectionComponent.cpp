@@ -74,6 +74,7 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     const auto storedColumns = preferences.getString(keys::collectionColumns, {});
     if (storedColumns.isNotEmpty())
         header.restoreFromString(storedColumns);
+    header.setStretchToFitActive(true);
     table.setModel(this);
     table.setRowHeight(collectionRowHeight);
     table.setMultipleSelectionEnabled(true);
@@ -85,7 +86,7 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     addAndMakeVisible(details);
     addAndMakeVisible(status);
 
-    setSize(900, 560);
+    setSize(780, 520);
     if (browser == nullptr)
     {
         status.setText(localizedText("CollectionUnavailable"), juce::dontSendNotification);

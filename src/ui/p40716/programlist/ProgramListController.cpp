@@ -2,6 +2,7 @@
 
 #include "app/p40716/CurrentProgramData.h"
 #include "app/p40716/EditTransactions.h"
+#include "app/p40716/collection/SoundsIntoLibrary.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
 #include "ui/programlist/PresetDataDragItem.h"
@@ -60,5 +61,18 @@ void ProgramListController::copyPresetPrograms(const std::map<int, int>& targetT
         placements.push_back({target, presets.preset(ui::PresetDataDragItem::presetIndexOf(code))
                                           .program(ui::PresetDataDragItem::programIndexOf(code))});
     p40716_application::writePrograms(ProgramWrite::dragCopyPreset, placements);
+}
+
+bool ProgramListController::takesForeignDrag(const juce::var& description)
+{
+    return p40716_application::CollectionFeed::installed() != nullptr &&
+           !p40716_application::soundsOfDragDescription(description).isEmpty();
+}
+
+void ProgramListController::foreignDragDropped(const juce::var& description, int row)
+{
+    if (auto* feed = p40716_application::CollectionFeed::installed())
+        p40716_application::putSoundsIntoPlaces(
+            *feed, p40716_application::soundsOfDragDescription(description), row);
 }
 } // namespace p40716_ui

@@ -17,6 +17,9 @@ public:
     explicit ProgramListController(p40716_data::LibraryData& library);
 
     void selectionChanged() override;
+    // Sounds dragged from the sound collection go into the places from the row on.
+    bool takesForeignDrag(const juce::var& description) override;
+    void foreignDragDropped(const juce::var& description, int row) override;
     void refreshCurrentProgram() override;
     void reorderPrograms(const std::vector<int>& order, int insertIndex) override;
     void copyPrograms(const std::map<int, int>& targetToSource) override;
