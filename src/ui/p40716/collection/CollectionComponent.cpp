@@ -52,6 +52,7 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     searchField.setTextToShowWhenEmpty(localizedText("CollectionSearchHint"),
                                        juce::Colour(ui::palette::disabledText));
     searchField.addListener(this);
+    searchField.addKeyListener(this);
     addAndMakeVisible(searchField);
     favouritesSwitch.setButtonText(localizedText("CollectionFavourites"));
     hiddenSwitch.setButtonText(localizedText("CollectionHidden"));
@@ -103,6 +104,7 @@ CollectionComponent::~CollectionComponent()
     preferences.setString(keys::collectionColumns, table.getHeader().toString());
     if (browser != nullptr)
         browser->removeListener(this);
+    searchField.removeKeyListener(this);
     table.setModel(nullptr);
     setLookAndFeel(nullptr);
 }
@@ -236,20 +238,19 @@ void CollectionComponent::paint(juce::Graphics& g)
     g.fillAll(juce::Colour(ui::palette::page));
 }
 
+bool CollectionComponent::keyPressed(const juce::KeyPress& key, juce::Component* origin)
+{
+    if (origin != &searchField || key.getKeyCode() != juce::KeyPress::downKey || getNumRows() == 0)
+        return false;
+    table.grabKeyboardFocus();
+    if (table.getNumSelectedRows() == 0)
+        table.selectRow(0);
+    return true;
+}
+
 bool CollectionComponent::keyPressed(const juce::KeyPress& key)
 {
-    if (searchField.hasKeyboardFocus(true))
-    {
-        if (key.getKeyCode() == juce::KeyPress::downKey && getNumRows() > 0)
-        {
-            table.grabKeyboardFocus();
-            if (table.getNumSelectedRows() == 0)
-                table.selectRow(0);
-            return true;
-        }
-        return false;
-    }
-    if (key.getModifiers().isAnyModifierKeyDown())
+    if (searchField.hasKeyboardFocus(true) || key.getModifiers().isAnyModifierKeyDown())
         return false;
     if (key.getTextCharacter() == 'f' || key.getTextCharacter() == 'F')
     {

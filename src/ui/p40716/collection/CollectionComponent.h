@@ -23,6 +23,8 @@ class PreferencesData;
 class CollectionComponent : public juce::Component,
                             public juce::TableListBoxModel,
                             public juce::FileDragAndDropTarget,
+                            public juce::DragAndDropContainer,
+                            private juce::KeyListener,
                             private juce::TextEditor::Listener,
                             private p40716_application::CollectionBrowserListener
 {
@@ -59,6 +61,8 @@ public:
     void resized() override;
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
+    // Down in the search field goes into the table (the field would move its caret).
+    bool keyPressed(const juce::KeyPress& key, juce::Component* origin) override;
 
     int getNumRows() override;
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;

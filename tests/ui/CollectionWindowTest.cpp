@@ -1,0 +1,241 @@
+#include "ui/p40716/collection/CollectionWindow.h"
+#include "DeviceCommandsFixture.h"
+#include "PresetWindowTesting.h"
+#include "app/p40716/DeviceLiveTransmission.h"
+#include "app/p40716/collection/CollectionFeed.h"
+#include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/uistate/SelectedProgramStatus.h"
+#include "file/p40716/LibraryFileWriter.h"
+#include "support/MessagePump.h"
+#include "support/SoundLibraries.h"
+#include "support/WaitUntil.h"
+#include "ui/p40716/collection/CollectionComponent.h"
+#include "ui/p40716/mainwindow/LeftPaneComponent.h"
+#include "ui/p40716/mainwindow/MainAppWindow.h"
+#include "ui/p40716/mainwindow/MainComponent.h"
+
+// The sound collection's window beside the main window, driven by the user's keys and mouse
+// through the windows' peers: a folder dropped on it, a search typed, the arrow keys stepping
+// through the sounds while the virtual synth plays each, F, and two sounds dragged onto the
+// program list.
+namespace
+{
+namespace keys = p40716_preferences::keys;
+using devicecommandstest::library;
+using p40716_application::CollectionFeed;
+using testsupport::imageOf;
+
+constexpr int listRowHeight = 25;
+
+class CollectionAndMainWindows : public devicecommandstest::DeviceCommandsTest
+{
+protected:
+    CollectionAndMainWindows()
+    {
+        EXPECT_TRUE(rig.deviceManager->openPorts());
+        CollectionFeed::install(&feed);
+        p40716_application::LiveTransmission::install(&live);
+        auto& settings = *p40716_preferences::PreferencesData::getInstance();
+        settings.setInt(keys::programListHeight, listRowHeight);
+        settings.setInt(keys::mainWindowPositionX, 0);
+        settings.setInt(keys::mainWindowPositionY, 0);
+        settings.setInt(keys::mainWindowWidth, 800);
+        settings.setInt(keys::mainWindowHeight, 900);
+        settings.setInt(keys::collectionWindowPositionX, 850);
+        settings.setInt(keys::collectionWindowPositionY, 0);
+        settings.setInt(keys::collectionWindowWidth, 700);
+        settings.setInt(keys::collectionWindowHeight, 700);
+        settings.setString(keys::collectionLastSearch, {});
+        for (int i = 0; i < p40716_data::LibraryData::numPrograms; ++i)
+            library().program(i) = testsupport::distinctProgram(i);
+        mainWindow = std::make_unique<MainAppWindow>(settings);
+        p40716_ui::CollectionWindowManager::getInstance().openWindow();
+        testsupport::pumpMessages();
+    }
+
+    ~CollectionAndMainWindows() override
+    {
+        p40716_ui::CollectionWindowManager::getInstance().closeWindow();
+        testsupport::pumpMessages();
+        mainWindow.reset();
+        p40716_application::LiveTransmission::install(nullptr);
+        CollectionFeed::install(nullptr);
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
+    p40716_ui::CollectionWindow& window()
+    {
+        return *p40716_ui::CollectionWindowManager::getInstance().getWindow();
+    }
+    CollectionComponent& collection() { return window().getCollection(); }
+
+    ui::DraggableTableListBox& programTable()
+    {
+        auto& content = *dynamic_cast<MainComponent*>(mainWindow->getContentComponent());
+        return dynamic_cast<LeftPaneComponent*>(content.getTabs().getTabContentComponent(0))
+            ->getProgramList()
+            .getTable();
+    }
+
+    juce::Point<int> programRowOnScreen(int row)
+    {
+        return programTable().localPointToGlobal(juce::Point<int>(
+            100, programTable().getHeaderHeight() + row * listRowHeight + listRowHeight / 2));
+    }
+
+    juce::Point<int> soundRowOnScreen(int row)
+    {
+        auto& table = collection().getTable();
+        return table.localPointToGlobal(juce::Point<int>(
+            60, table.getHeaderHeight() + row * table.getRowHeight() + table.getRowHeight() / 2));
+    }
+
+    void press(const juce::KeyPress& key)
+    {
+        auto* peer = window().getPeer();
+        ASSERT_NE(peer, nullptr);
+        peer->handleKeyPress(key);
+        testsupport::pumpMessages();
+    }
+
+    void type(const juce::String& text)
+    {
+        for (auto character : text)
+            press(juce::KeyPress(static_cast<int>(character), {}, character));
+    }
+
+    // The answer to what was last asked has arrived.
+    void waitForTheCollection()
+    {
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this]
+            {
+                testsupport::pumpMessages();
+                return feed.waitUntilDone(0) && !collection().getBrowser()->isAsking();
+            },
+            30000));
+        testsupport::pumpMessages();
+    }
+
+    // The library program whose name the table shows in the row.
+    const p40716_data::ProgramData& soundInRow(int row)
+    {
+        const auto name = collection()
+                              .cellText(row, CollectionComponent::nameColumn)
+                              .fromLastOccurrenceOf(" ", false, false);
+        const auto number = collection().cellText(row, CollectionComponent::nameColumn).getTrailingIntValue();
+        juce::ignoreUnused(name);
+        return bank.program(number - 1);
+    }
+
+    testsupport::ScopedTemporaryFolder files;
+    CollectionFeed feed{files.getFolder().getChildFile("Collection.sqlite")};
+    p40716_application::DeviceLiveTransmission live{manager};
+    std::unique_ptr<MainAppWindow> mainWindow;
+    const p40716_data::LibraryData bank = testsupport::soundLibrary(61);
+};
+
+TEST_F(CollectionAndMainWindows,
+       AFolderASearchThreeStepsHeardOnTheSynthAFavouriteAndTwoSoundsDraggedIntoPlaces)
+{
+    // A folder of two libraries dropped on the window.
+    const auto folder = files.getFolder().getChildFile("libraries");
+    folder.createDirectory();
+    ASSERT_EQ(p40716_file::LibraryFileWriter(bank).write(folder.getChildFile("a.qrvllib")), 0);
+    ASSERT_EQ(
+        p40716_file::LibraryFileWriter(testsupport::soundLibrary(62)).write(folder.getChildFile("b.qrvllib")),
+        0);
+    auto* peer = window().getPeer();
+    ASSERT_NE(peer, nullptr);
+    juce::ComponentPeer::DragInfo drop;
+    drop.files.add(folder.getFullPathName());
+    drop.position = window().getLocalPoint(&collection().getTable(), juce::Point<int>(100, 100));
+    EXPECT_TRUE(peer->handleDragMove(drop));
+    EXPECT_TRUE(peer->handleDragDrop(drop));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this]
+        {
+            testsupport::pumpMessages();
+            return collection().getStatus().getText().startsWith("Added 2 files");
+        },
+        30000))
+        << collection().getStatus().getText();
+    waitForTheCollection();
+
+    // A search typed into the field, clicked first.
+    const auto field = collection().getSearchField().getScreenBounds().getCentre();
+    testsupport::sendMouseEvent(window(), field, true);
+    testsupport::sendMouseEvent(window(), field, false);
+    type("S61 1");
+    waitForTheCollection();
+    ASSERT_EQ(collection().getTable().getNumRows(), 12) << "S61 1, 10 to 19 and 100";
+
+    // Down from the field into the table, then twice more: the synth hears each sound.
+    std::vector<juce::MemoryBlock> heard, expected;
+    for (int step = 0; step < 3; ++step)
+    {
+        press(juce::KeyPress(juce::KeyPress::downKey));
+        ASSERT_EQ(collection().getTable().getSelectedRow(), step);
+        const auto wanted = imageOf(soundInRow(step));
+        expected.push_back(wanted);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&]
+            {
+                testsupport::pumpMessages();
+                return imageOf(rig.device->getCurrentProgram()) == wanted;
+            },
+            30000))
+            << "step " << step;
+        heard.push_back(imageOf(rig.device->getCurrentProgram()));
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_NE(expected[0], expected[1]);
+
+    // F on the third marks it a favourite.
+    press(juce::KeyPress('f', {}, 'f'));
+    waitForTheCollection();
+    EXPECT_TRUE(collection()
+                    .cellText(2, CollectionComponent::nameColumn)
+                    .startsWith(juce::CharPointer_UTF8("\xe2\x98\x85")))
+        << collection().cellText(2, CollectionComponent::nameColumn);
+
+    // The first two sounds, chosen with the mouse, dragged onto program 5.
+    const auto first = soundInRow(0);
+    const auto second = soundInRow(1);
+    testsupport::sendMouseEvent(window(), soundRowOnScreen(0), true);
+    testsupport::sendMouseEvent(window(), soundRowOnScreen(0), false);
+    const juce::ModifierKeys ctrl(juce::ModifierKeys::commandModifier);
+    testsupport::sendMouseEvent(window(), soundRowOnScreen(1), true, ctrl);
+    testsupport::sendMouseEvent(window(), soundRowOnScreen(1), false, ctrl);
+    testsupport::pumpMessages();
+    ASSERT_EQ(collection().getTable().getNumSelectedRows(), 2);
+    const auto before = library();
+
+    const auto start = soundRowOnScreen(1);
+    const auto target = programRowOnScreen(4);
+    testsupport::sendMouseEvent(window(), start, true);
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        testsupport::sendMouseEvent(window(), start + (target - start) * step / steps, true);
+    EXPECT_TRUE(collection().isDragAndDropActive());
+    EXPECT_EQ(programTable().getDragRowUnderPointer(), 4);
+    testsupport::sendMouseEvent(window(), target, false);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&]
+        {
+            testsupport::pumpMessages();
+            return library().program(4).getImage() == first.getImage() &&
+                   !collection().isDragAndDropActive() &&
+                   !juce::Desktop::getInstance().getAnimator().isAnimating();
+        },
+        30000));
+    EXPECT_EQ(library().program(5).getImage(), second.getImage());
+    EXPECT_EQ(library().program(6).getImage(), before.program(6).getImage());
+
+    auto& undo = *application::ApplicationUndoManager::getInstance();
+    EXPECT_EQ(undo.getUndoDescription(), juce::String("DropSound"));
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(library().program(4).getImage(), before.program(4).getImage());
+    EXPECT_EQ(library().program(5).getImage(), before.program(5).getImage());
+}
+} // namespace
