@@ -156,7 +156,8 @@ TEST_F(CollectionAndMainWindows,
         [this]
         {
             testsupport::pumpMessages();
-            return collection().getStatus().getText().startsWith("Added 2 files");
+            return collection().getStatus().getText().contains("Added 2 files") &&
+                   collection().getTable().getNumRows() == 200;
         },
         30000))
         << collection().getStatus().getText();

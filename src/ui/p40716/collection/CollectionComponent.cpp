@@ -137,6 +137,7 @@ void CollectionComponent::search()
 
 void CollectionComponent::textEditorTextChanged(juce::TextEditor&)
 {
+    lastAdd.clear();
     search();
 }
 
@@ -156,9 +157,11 @@ void CollectionComponent::soundsChanged()
 
 void CollectionComponent::showCount()
 {
-    status.setText(localizedText(shown.size() == 1 ? "CollectionOneSound" : "CollectionSounds")
-                       .replace("%1", juce::String(static_cast<int>(shown.size()))),
-                   juce::dontSendNotification);
+    auto text = localizedText(shown.size() == 1 ? "CollectionOneSound" : "CollectionSounds")
+                    .replace("%1", juce::String(static_cast<int>(shown.size())));
+    if (lastAdd.isNotEmpty())
+        text << juce::String(juce::CharPointer_UTF8("  \xe2\x80\x94  ")) << lastAdd;
+    status.setText(text, juce::dontSendNotification);
 }
 
 void CollectionComponent::detailsChanged()
@@ -400,6 +403,7 @@ void CollectionComponent::filesDropped(const juce::StringArray& files, int, int)
                     juce::StringArray skipped;
                     for (const auto& skip : report.skipped)
                         skipped.add(skip.file.getFileName());
+                    self->lastAdd = text;
                     self->status.setText(text, juce::dontSendNotification);
                     self->status.setTooltip(skipped.joinIntoString("\n"));
                     if (self->browser != nullptr)

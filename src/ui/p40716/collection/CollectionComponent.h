@@ -88,6 +88,8 @@ private:
     p40716_preferences::PreferencesData& preferences;
     std::unique_ptr<p40716_application::CollectionBrowser> browser;
     std::vector<p40716_collection::SoundView> shown; // the browser's sounds in the table's order
+    // What the last add of files did; shown beside the count until the next search is typed.
+    juce::String lastAdd;
     int sortColumn = 0;
     bool sortForwards = true;
 
