@@ -1,6 +1,8 @@
 #include "ui/p40716/collection/CollectionWindow.h"
 #include "DeviceCommandsFixture.h"
 #include "PresetWindowTesting.h"
+#include "app/DataEditStatus.h"
+#include "app/LastSavedFileStatus.h"
 #include "app/p40716/DeviceLiveTransmission.h"
 #include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
@@ -117,15 +119,24 @@ protected:
         testsupport::pumpMessages();
     }
 
-    // The library program whose name the table shows in the row.
+    // Runs the item of the selected sounds' menu with that text, as a click on it does.
+    void runMenuItem(const juce::String& text)
+    {
+        auto menu = collection().makeSoundMenu();
+        for (juce::PopupMenu::MenuItemIterator items(menu); items.next();)
+            if (items.getItem().text == text && items.getItem().action)
+            {
+                items.getItem().action();
+                return;
+            }
+        ADD_FAILURE() << "no item " << text;
+    }
+
+    // The bank's program whose name ("S61 <number>") the table shows in the row.
     const p40716_data::ProgramData& soundInRow(int row)
     {
-        const auto name = collection()
-                              .cellText(row, CollectionComponent::nameColumn)
-                              .fromLastOccurrenceOf(" ", false, false);
-        const auto number = collection().cellText(row, CollectionComponent::nameColumn).getTrailingIntValue();
-        juce::ignoreUnused(name);
-        return bank.program(number - 1);
+        return bank.program(
+            collection().cellText(row, CollectionComponent::nameColumn).getTrailingIntValue() - 1);
     }
 
     testsupport::ScopedTemporaryFolder files;
@@ -238,5 +249,34 @@ TEST_F(CollectionAndMainWindows,
     ASSERT_TRUE(undo.undo());
     EXPECT_EQ(library().program(4).getImage(), before.program(4).getImage());
     EXPECT_EQ(library().program(5).getImage(), before.program(5).getImage());
+}
+
+TEST_F(CollectionAndMainWindows, ANewLibraryFromTheSelectionHoldsTheChosenSoundsFirstAndIsUnsaved)
+{
+    const auto file = files.getFolder().getChildFile("bank.qrvllib");
+    ASSERT_EQ(p40716_file::LibraryFileWriter(bank).write(file), 0);
+    feed.addFiles({file});
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+    collection().getSearchField().setText("S61 2", true);
+    waitForTheCollection();
+    collection().getTable().selectRangeOfRows(0, 2);
+    const auto first = soundInRow(0);
+    const auto second = soundInRow(1);
+    const auto third = soundInRow(2);
+
+    runMenuItem("New Library from Selection");
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&]
+        {
+            testsupport::pumpMessages();
+            return library().program(0).getImage() == first.getImage();
+        },
+        30000));
+    EXPECT_EQ(library().program(1).getImage(), second.getImage());
+    EXPECT_EQ(library().program(2).getImage(), third.getImage());
+    EXPECT_EQ(library().program(3).getImage(), p40716_data::ProgramData::getInitialImage());
+    EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited());
+    EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
 } // namespace

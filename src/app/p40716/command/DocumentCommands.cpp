@@ -37,6 +37,23 @@ void DocumentCommands::newLibrary()
     application::ApplicationUndoManager::getInstance()->clearUndoHistory();
 }
 
+void DocumentCommands::newLibraryFrom(const std::vector<p40716_data::ProgramData>& programs)
+{
+    if (!mayDiscardEdits())
+        return;
+
+    auto& library = p40716_data::DataCenter::getInstance()->library();
+    library.initializeAll();
+    for (size_t i = 0; i < programs.size() && i < static_cast<size_t>(p40716_data::LibraryData::numPrograms);
+         ++i)
+        library.program(static_cast<int>(i)) = programs[i];
+    data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+    application::DataEditStatus::getInstance()->setEdited();
+    p40716_data::CurrentProgramData::getInstance()->refreshIfLibraryProgram();
+    application::LastSavedFileStatus::getInstance()->setFile(juce::File());
+    application::ApplicationUndoManager::getInstance()->clearUndoHistory();
+}
+
 void DocumentCommands::quit()
 {
     if (mayDiscardEdits())

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/p40716/command/CommandInteraction.h"
+#include "data/p40716/ProgramData.h"
+
+#include <vector>
 
 namespace p40716_menu
 {
@@ -13,6 +16,9 @@ public:
     DocumentCommands(CommandInteraction& interaction, const juce::File& presetFolder);
 
     void newLibrary();
+    // A new untitled document whose first places hold the programs (at most 100), the rest
+    // initial; it counts as edited, so that it is not lost unsaved.
+    void newLibraryFrom(const std::vector<p40716_data::ProgramData>& programs);
     void quit();
     void uninstallPresetsAndQuit();
 

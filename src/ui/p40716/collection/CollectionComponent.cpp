@@ -1,6 +1,7 @@
 #include "ui/p40716/collection/CollectionComponent.h"
 
 #include "app/p40716/collection/SoundsIntoLibrary.h"
+#include "app/p40716/command/DocumentCommands.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "app/text/LocalizedText.h"
@@ -297,6 +298,87 @@ void CollectionComponent::selectedRowsChanged(int lastRowSelected)
 {
     if (browser != nullptr && lastRowSelected >= 0 && lastRowSelected < static_cast<int>(shown.size()))
         browser->choose(shown[static_cast<size_t>(lastRowSelected)].id);
+}
+
+void CollectionComponent::cellClicked(int row, int, const juce::MouseEvent& event)
+{
+    if (!event.mods.isPopupMenu())
+        return;
+    if (!table.isRowSelected(row))
+        table.selectRow(row);
+    makeSoundMenu().showMenuAsync(juce::PopupMenu::Options().withDeletionCheck(*this));
+}
+
+juce::PopupMenu CollectionComponent::makeSoundMenu()
+{
+    juce::PopupMenu menu;
+    const auto ids = selectedSounds();
+    if (browser == nullptr || ids.isEmpty())
+        return menu;
+    menu.addItem(localizedText("CollectionMenuPutIntoLibrary"),
+                 ui::SelectedProgramStatus::getInstance()->getSelectedCount() > 0, false,
+                 [this] { putChosenIntoLibrary(); });
+    menu.addItem(localizedText("CollectionMenuNewLibrary"), [this] { newLibraryFromSelection(); });
+    menu.addSeparator();
+    menu.addItem(localizedText("CollectionMenuFavourite"), [this] { toggleFavourite(); });
+    menu.addItem(localizedText(hiddenSwitch.getToggleState() ? "CollectionMenuShow" : "CollectionMenuHide"),
+                 [this] { deleteKeyPressed(0); });
+    juce::PopupMenu rating;
+    for (int stars = 0; stars <= 5; ++stars)
+        rating.addItem(stars == 0 ? localizedText("CollectionMenuNoRating")
+                                  : juce::String::repeatedString("*", stars),
+                       [this, stars] { browser->setRating(selectedSounds(), stars); });
+    menu.addSubMenu(localizedText("CollectionMenuRating"), rating);
+    menu.addSeparator();
+    menu.addItem(localizedText("CollectionMenuAddTag"),
+                 [this]
+                 {
+                     if (const auto tag = askText(localizedText("CollectionMenuAddTag"), {});
+                         tag && tag->trim().isNotEmpty())
+                         browser->toggleTag(selectedSounds(), tag->trim());
+                 });
+    juce::StringArray tags;
+    for (int row = 0; row < static_cast<int>(shown.size()); ++row)
+        if (table.isRowSelected(row))
+            tags.mergeArray(shown[static_cast<size_t>(row)].tags);
+    juce::PopupMenu untag;
+    for (const auto& tag : tags)
+        untag.addItem(tag, [this, tag] { browser->toggleTag(selectedSounds(), tag); });
+    menu.addSubMenu(localizedText("CollectionMenuTags"), untag, !tags.isEmpty());
+    menu.addItem(localizedText("CollectionMenuNote"), ids.size() == 1, false,
+                 [this, id = ids[0]]
+                 {
+                     if (const auto note =
+                             askText(localizedText("CollectionMenuNote"),
+                                     browser->getDetails().sound.id == id ? browser->getDetails().sound.note
+                                                                          : juce::String()))
+                         browser->setNote(id, *note);
+                 });
+    return menu;
+}
+
+std::optional<juce::String> CollectionComponent::askText(const juce::String& title,
+                                                         const juce::String& initial)
+{
+    juce::AlertWindow ask(title, {}, juce::MessageBoxIconType::NoIcon);
+    ask.addTextEditor("text", initial);
+    ask.addButton(localizedText("CommonOK"), 1, juce::KeyPress(juce::KeyPress::returnKey));
+    ask.addButton(localizedText("CommonCancel"), 0, juce::KeyPress(juce::KeyPress::escapeKey));
+    if (ask.runModalLoop() != 1)
+        return std::nullopt;
+    return ask.getTextEditorContents("text");
+}
+
+void CollectionComponent::newLibraryFromSelection()
+{
+    if (browser == nullptr || selectedSounds().isEmpty())
+        return;
+    browser->programsOf(selectedSounds(),
+                        [](std::vector<p40716_data::ProgramData> programs)
+                        {
+                            p40716_menu::DocumentCommands(p40716_menu::CommandInteraction::installed(), {})
+                                .newLibraryFrom(programs);
+                        });
 }
 
 void CollectionComponent::sortOrderChanged(int column, bool forwards)

@@ -55,6 +55,8 @@ public:
     p40716_application::CollectionBrowser* getBrowser() { return browser.get(); }
     // The IDs of the selected rows, in the table's order.
     juce::StringArray selectedSounds() const;
+    // The menu of the selected sounds, as a right click on a row shows it.
+    juce::PopupMenu makeSoundMenu();
     // A cell's text as the table shows it.
     juce::String cellText(int row, int column) const;
 
@@ -68,6 +70,7 @@ public:
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
     void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
+    void cellClicked(int row, int column, const juce::MouseEvent& event) override;
     void sortOrderChanged(int column, bool forwards) override;
     void returnKeyPressed(int lastRowSelected) override;
     void deleteKeyPressed(int lastRowSelected) override;
@@ -84,6 +87,9 @@ private:
     void showCount();
     void putChosenIntoLibrary();
     void toggleFavourite();
+    void newLibraryFromSelection();
+    // A line of text asked for in a small dialog; nothing when cancelled.
+    static std::optional<juce::String> askText(const juce::String& title, const juce::String& initial);
 
     p40716_preferences::PreferencesData& preferences;
     std::unique_ptr<p40716_application::CollectionBrowser> browser;
