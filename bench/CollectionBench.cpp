@@ -115,6 +115,19 @@ void searchText(benchmark::State& state)
             state.SkipWithError("wrong number of sounds found");
 }
 
+// Letters typed into the collection window's field, as the window asks (its page of sounds):
+// the first letter starts nearly every name, the second narrows it.
+void searchTypedLettersAsTheWindowAsks(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    SearchQuery query;
+    query.text = state.range(0) == 1 ? "S" : "S5";
+    query.limit = 200;
+    for (auto _ : state)
+        if (questions.search(query).size() != 200)
+            state.SkipWithError("the window's page of sounds was not filled");
+}
+
 void searchEverythingByName(benchmark::State& state)
 {
     CollectionQuestions questions(filledStore());
@@ -171,6 +184,7 @@ void similarSoundsFirstQuestion(benchmark::State& state)
 BENCHMARK(addThousandLibraries)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(addThousandLibrariesAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchText)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchTypedLettersAsTheWindowAsks)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchEverythingByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchRecentByWave)->Unit(benchmark::kMillisecond);
 BENCHMARK(similarSounds)->Unit(benchmark::kMillisecond);

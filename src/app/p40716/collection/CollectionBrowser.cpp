@@ -11,7 +11,7 @@ using p40716_collection::SoundCollection;
 
 CollectionBrowser::CollectionBrowser(CollectionFeed& feedToUse) : feed(feedToUse)
 {
-    query.limit = 1000;
+    query.limit = pageSize;
 }
 
 CollectionBrowser::~CollectionBrowser() = default;

@@ -42,6 +42,8 @@ public:
     };
 
     static constexpr int similarShown = 10;
+    // The sounds a search shows at most: a few screens; typing more narrows it.
+    static constexpr int pageSize = 200;
 
     explicit CollectionBrowser(CollectionFeed& feed);
     ~CollectionBrowser() override;

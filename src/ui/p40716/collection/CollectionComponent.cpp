@@ -158,7 +158,11 @@ void CollectionComponent::soundsChanged()
 
 void CollectionComponent::showCount()
 {
-    auto text = localizedText(shown.size() == 1 ? "CollectionOneSound" : "CollectionSounds")
+    const bool pageFull = browser != nullptr && !duplicatesSwitch.getToggleState() &&
+                          static_cast<int>(shown.size()) >= p40716_application::CollectionBrowser::pageSize;
+    auto text = localizedText(pageFull            ? "CollectionFirstSounds"
+                              : shown.size() == 1 ? "CollectionOneSound"
+                                                  : "CollectionSounds")
                     .replace("%1", juce::String(static_cast<int>(shown.size())));
     if (lastAdd.isNotEmpty())
         text << juce::String(juce::CharPointer_UTF8("  \xe2\x80\x94  ")) << lastAdd;
