@@ -113,7 +113,10 @@ protected:
             [this]
             {
                 testsupport::pumpMessages();
-                return feed.waitUntilDone(0) && !collection().getBrowser()->isAsking();
+                // The field tells its listeners of a change on a later turn of the loop.
+                const bool asked = collection().getBrowser()->getQuery().text ==
+                                   collection().getSearchField().getText().trim();
+                return asked && feed.waitUntilDone(0) && !collection().getBrowser()->isAsking();
             },
             30000));
         testsupport::pumpMessages();
@@ -178,9 +181,20 @@ TEST_F(CollectionAndMainWindows,
     const auto field = collection().getSearchField().getScreenBounds().getCentre();
     testsupport::sendMouseEvent(window(), field, true);
     testsupport::sendMouseEvent(window(), field, false);
+    // The X server tells the windows of the focus it moved on later turns; typing before those
+    // arrived would lose keys to a window that is told it lost the focus.
+    testsupport::pumpMessages(200);
+    if (!collection().getSearchField().hasKeyboardFocus(false))
+    {
+        testsupport::sendMouseEvent(window(), field, true);
+        testsupport::sendMouseEvent(window(), field, false);
+        testsupport::pumpMessages(200);
+    }
+    ASSERT_TRUE(collection().getSearchField().hasKeyboardFocus(false));
     type("S61 1");
     waitForTheCollection();
-    ASSERT_EQ(collection().getTable().getNumRows(), 12) << "S61 1, 10 to 19 and 100";
+    ASSERT_EQ(collection().getTable().getNumRows(), 12)
+        << "S61 1, 10 to 19 and 100; the field holds \"" << collection().getSearchField().getText() << "\"";
 
     // Down from the field into the table, then twice more: the synth hears each sound.
     std::vector<juce::MemoryBlock> heard, expected;
