@@ -80,11 +80,14 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     table.setModel(this);
     table.setRowHeight(collectionRowHeight);
     table.setMultipleSelectionEnabled(true);
+    // The columns share the table's width: no sideways scrolling.
+    table.getViewport()->setScrollBarsShown(true, false);
     addAndMakeVisible(table);
 
     details.setMultiLine(true);
     details.setReadOnly(true);
     details.setCaretVisible(false);
+    details.setText(localizedText("CollectionDetailsHint"), false);
     addAndMakeVisible(details);
     addAndMakeVisible(status);
 
@@ -239,6 +242,7 @@ void CollectionComponent::resized()
     details.setBounds(area.removeFromRight(juce::jmax(220, area.getWidth() / 3)));
     area.removeFromRight(collectionMargin);
     table.setBounds(area);
+    table.getHeader().resizeAllColumnsToFit(table.getVisibleContentWidth());
 }
 
 void CollectionComponent::paint(juce::Graphics& g)

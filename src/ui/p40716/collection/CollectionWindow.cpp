@@ -23,6 +23,19 @@ CollectionComponent& CollectionWindow::getCollection()
     return *static_cast<CollectionComponent*>(getContentComponent());
 }
 
+void CollectionWindow::activeWindowStatusChanged()
+{
+    SideWindow::activeWindowStatusChanged();
+    if (isActiveWindow() && !getCollection().hasKeyboardFocus(true))
+        getCollection().focusSearch();
+}
+
+void CollectionWindow::focusGained(FocusChangeType cause)
+{
+    SideWindow::focusGained(cause);
+    getCollection().focusSearch();
+}
+
 void CollectionWindow::closeButtonPressed()
 {
     CollectionWindowManager::getInstance().closeWindow();

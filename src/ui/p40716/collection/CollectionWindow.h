@@ -18,6 +18,11 @@ public:
     CollectionComponent& getCollection();
 
     void closeButtonPressed() override;
+    // Typing goes to the search field when the window becomes active with nothing focused in it:
+    // the window manager activates the window, not a component of it.
+    void activeWindowStatusChanged() override;
+    // The window itself never keeps the focus it is given: the search field takes it.
+    void focusGained(FocusChangeType cause) override;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(CollectionWindow)
