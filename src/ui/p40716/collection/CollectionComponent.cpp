@@ -189,7 +189,9 @@ void CollectionComponent::detailsChanged()
     text << "\n" << localizedText("CollectionDetailsSimilar") << "\n";
     for (const auto& similar : chosen.similar)
         text << "  " << lastNameOf(similar.sound) << "  ("
-             << localizedText("CollectionDetailsBytes").replace("%1", juce::String(similar.differingBytes))
+             << (similar.differingBytes == 1 ? localizedText("CollectionDetailsOneByte")
+                                             : localizedText("CollectionDetailsBytes")
+                                                   .replace("%1", juce::String(similar.differingBytes)))
              << ")\n";
     details.setText(text, false);
 }
