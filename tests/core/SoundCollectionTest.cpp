@@ -194,6 +194,31 @@ TEST_F(Collection, AnUnchangedFileIsSkippedWithoutBeingRead)
     EXPECT_EQ(again.counts.occurrences, 0);
 }
 
+TEST_F(Collection, AnAddStoppedHalfWayKeepsEveryFileItFinishedWholeAndTheRestIsAddedNextTime)
+{
+    for (int i = 0; i < 5; ++i)
+        writeLibrary("five/" + juce::String(i) + ".qrvllib", soundLibrary(500 + i));
+    SoundCollection store;
+    openStore(store);
+    std::vector<std::pair<int, int>> told;
+    const auto stopped = CollectionAdder(store).add({dir().getChildFile("five")},
+                                                    [&told](int done, int total)
+                                                    {
+                                                        told.emplace_back(done, total);
+                                                        return done < 2;
+                                                    });
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.files, 2);
+    EXPECT_EQ(stopped.counts.newSounds, 200);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}}));
+
+    const auto rest = add(store, dir().getChildFile("five"));
+    EXPECT_FALSE(rest.stopped);
+    EXPECT_EQ(rest.unchanged, 2);
+    EXPECT_EQ(rest.files, 3);
+    EXPECT_EQ(rest.counts.newSounds, 300);
+}
+
 TEST_F(Collection, AFileTouchedButNotChangedCountsAsUnchanged)
 {
     const auto file = writeLibrary("one.qrvllib", soundLibrary(3));

@@ -152,6 +152,8 @@ TEST(MenuLayout, TheFileMenuGrowsByTheDeveloperItemsInDeveloperMode)
                                   fileImportSyx,
                                   fileExportSyx,
                                   sep,
+                                  fileAddToCollection,
+                                  sep,
                                   fileImportPresetFile};
     EXPECT_EQ(menuItems(MenuIndex::file, false, true, false), normal);
 

@@ -177,7 +177,7 @@ CollectionAdder::ReadOutcome CollectionAdder::read(const Candidate& candidate)
     return outcome;
 }
 
-AddReport CollectionAdder::add(const juce::Array<juce::File>& paths)
+AddReport CollectionAdder::add(const juce::Array<juce::File>& paths, const Progress& progress)
 {
     AddReport report;
     auto& database = collection.getDatabase();
@@ -186,11 +186,12 @@ AddReport CollectionAdder::add(const juce::Array<juce::File>& paths)
     if (database.hasFailed())
         report.failure = database.getFailure();
     else if (!candidates.empty())
-        writeAll(candidates, report);
+        writeAll(candidates, report, progress);
     return report;
 }
 
-void CollectionAdder::writeAll(std::vector<Candidate>& candidates, AddReport& report)
+void CollectionAdder::writeAll(std::vector<Candidate>& candidates, AddReport& report,
+                               const Progress& progress)
 {
     auto& database = collection.getDatabase();
     AdderQueue<ReadOutcome> queue(candidates.size());
@@ -225,6 +226,11 @@ void CollectionAdder::writeAll(std::vector<Candidate>& candidates, AddReport& re
     bool writing = database.begin();
     for (size_t index = 0; writing && index < candidates.size(); ++index)
     {
+        if (progress && !progress(static_cast<int>(index), static_cast<int>(candidates.size())))
+        {
+            report.stopped = true;
+            break;
+        }
         auto outcome = queue.get(index);
         auto& candidate = candidates[index];
         candidate.stamp.hash = outcome.hash;

@@ -23,6 +23,8 @@ struct AddReport
     AddCounts counts;
     // Set when the store failed; what was added before the failure stays added.
     collection::StoreResult failure;
+    // Set when the progress callback asked to stop; every file added before stays added whole.
+    bool stopped = false;
 };
 
 // Adds files and folders to the collection: lists the files (folders recursively), skips those
@@ -40,9 +42,12 @@ public:
     explicit CollectionAdder(SoundCollection& collection, int readingThreads = 0,
                              Clock clock = &juce::Time::getCurrentTime);
 
+    // Told before each file that is read how many of how many are done; false stops the add.
+    using Progress = std::function<bool(int done, int total)>;
+
     // Library, program, preset, installed preset, legacy and .syx files; a folder's other files
     // are passed over, a file named on its own that is none of these is skipped with an error.
-    AddReport add(const juce::Array<juce::File>& paths);
+    AddReport add(const juce::Array<juce::File>& paths, const Progress& progress = {});
 
     // A receive from the synth: a snapshot of the places it holds, seen at `when`.
     collection::StoreResult addReceived(const p40716_file::LoadedFile& received, juce::Time when,
@@ -57,7 +62,7 @@ private:
 
     std::vector<Candidate> listCandidates(const juce::Array<juce::File>& paths, AddReport& report);
     static ReadOutcome read(const Candidate& candidate);
-    void writeAll(std::vector<Candidate>& candidates, AddReport& report);
+    void writeAll(std::vector<Candidate>& candidates, AddReport& report, const Progress& progress);
 
     SoundCollection& collection;
     const int readingThreads;

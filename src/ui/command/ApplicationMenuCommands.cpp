@@ -229,6 +229,9 @@ void ApplicationMenuCommands::run(int commandID)
     case optionOpenPresetWindow:
         interaction.showPresetWindow();
         break;
+    case fileAddToCollection:
+        interaction.addToCollection();
+        break;
     case optionOpenCollection:
         interaction.showCollectionWindow();
         break;

@@ -7,6 +7,8 @@
 #include "data/p40716/ProgramName.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/ModalDialogPresenter.h"
+#include "ui/file/FileDialogInteraction.h"
+#include "ui/p40716/collection/CollectionComponent.h"
 #include "ui/p40716/collection/CollectionWindow.h"
 #include "ui/p40716/debug/DebugWindowCommands.h"
 #include "ui/p40716/dialog/AboutComponent.h"
@@ -120,6 +122,24 @@ std::optional<p40716_data::ProgramData> DialogCommandInteraction::choosePlaceVer
 void DialogCommandInteraction::showCollectionWindow()
 {
     p40716_ui::CollectionWindowManager::getInstance().openWindow();
+}
+
+void DialogCommandInteraction::addToCollection()
+{
+    juce::Array<juce::File> chosen;
+    {
+        ui::ModalDialogScope scope;
+        if (scope.isDialogAlreadyShowing())
+            return;
+        chosen = p40716_application::FileDialogInteraction::installed().chooseFilesAndFoldersToAdd(
+            localizedText("FileAddToCollectionTitle"));
+    }
+    if (chosen.isEmpty())
+        return;
+    auto& windows = p40716_ui::CollectionWindowManager::getInstance();
+    windows.openWindow();
+    if (auto* window = windows.getWindow())
+        window->getCollection().addPaths(chosen);
 }
 
 void DialogCommandInteraction::quit()

@@ -25,6 +25,7 @@ public:
     // Asks the installed collection feed for the place's history and shows it as it arrives.
     std::optional<p40716_data::ProgramData> choosePlaceVersion(int programIndex) override;
     void showCollectionWindow() override;
+    void addToCollection() override;
     void quit() override;
 };
 } // namespace p40716_menu

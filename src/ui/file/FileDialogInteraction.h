@@ -27,6 +27,12 @@ public:
         juce::ignoreUnused(title, message);
         return false;
     }
+    // Files and folders to add to the sound collection; none when cancelled.
+    virtual juce::Array<juce::File> chooseFilesAndFoldersToAdd(const juce::String& title)
+    {
+        juce::ignoreUnused(title);
+        return {};
+    }
     // The preset information dialog; the typed information when confirmed with OK.
     virtual std::optional<p40716_data::PresetInformation> askPresetInformation() = 0;
     // A message box with an OK button.

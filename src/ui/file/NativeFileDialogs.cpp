@@ -48,6 +48,21 @@ juce::File NativeFileDialogs::chooseFileToSave(const juce::String& title, const 
     return keepFolderOf(chooser.browseForFileToSave(true) ? chooser.getResult() : juce::File());
 }
 
+juce::Array<juce::File> NativeFileDialogs::chooseFilesAndFoldersToAdd(const juce::String& title)
+{
+    juce::FileChooser chooser(title, startFolder(),
+                              "*.qrvllib;*.qrvlprog;*.qrvlpreset;*.iqrvlpreset;*.qrvle_all;*.syx", true);
+    constexpr int flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles |
+                          juce::FileBrowserComponent::canSelectDirectories |
+                          juce::FileBrowserComponent::canSelectMultipleItems;
+    if (!chooser.showDialog(flags, nullptr))
+        return {};
+    const auto chosen = chooser.getResults();
+    if (!chosen.isEmpty())
+        keepFolderOf(chosen.getFirst());
+    return chosen;
+}
+
 bool NativeFileDialogs::askOkCancel(const juce::String& title, const juce::String& message)
 {
     return AlertDialog::showOkCancel(title, message);

@@ -11,6 +11,7 @@ class NativeFileDialogs : public FileDialogInteraction
 public:
     juce::File chooseFileToOpen(const juce::String& title, const juce::String& pattern) override;
     juce::File chooseFileToSave(const juce::String& title, const juce::String& pattern) override;
+    juce::Array<juce::File> chooseFilesAndFoldersToAdd(const juce::String& title) override;
     bool askOkCancel(const juce::String& title, const juce::String& message) override;
     std::optional<p40716_data::PresetInformation> askPresetInformation() override;
     void showMessage(const juce::String& title, const juce::String& message) override;

@@ -48,10 +48,11 @@ enum CommandId : int
     fileImportSyx = 40,
     fileExportSyx = 41,
     editProgramHistory = 42,
-    optionOpenCollection = 43
+    optionOpenCollection = 43,
+    fileAddToCollection = 44
 };
 
 inline constexpr int firstCommandId = fileNew;
-inline constexpr int lastCommandId = optionOpenCollection;
+inline constexpr int lastCommandId = fileAddToCollection;
 inline constexpr int numCommands = lastCommandId - firstCommandId + 1;
 } // namespace p40716_menu

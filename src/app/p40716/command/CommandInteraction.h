@@ -39,6 +39,8 @@ public:
     virtual void showDebugWindow() = 0;
     // Brings the sound collection's window to the front, opening it first when it is not open.
     virtual void showCollectionWindow() {}
+    // Asks for files and folders and adds them in the sound collection's window.
+    virtual void addToCollection() {}
     // The question before every installed preset is deleted: names the preset folder and how
     // many preset files it holds; true to go on.
     virtual bool confirmUninstallPresets(const juce::File& presetFolder, int numPresetFiles) = 0;

@@ -55,6 +55,7 @@ constexpr std::array<CommandDescription, numCommands> kCommands{{
     {fileExportSyx, "MenuFileExportSyx", false, "File", 0, false, A::always},
     {editProgramHistory, "MenuEditProgramHistory", false, "Edit", 0, false, A::oneProgramSelected},
     {optionOpenCollection, "MenuOptionOpenCollection", false, "Option", 'k', false, A::always},
+    {fileAddToCollection, "MenuFileAddToCollection", false, "File", 0, false, A::always},
 }};
 } // namespace
 

@@ -29,6 +29,8 @@ std::vector<int> menuItems(MenuIndex menu, bool developerMode, bool debugWindowE
                                fileImportSyx,
                                fileExportSyx,
                                sep,
+                               fileAddToCollection,
+                               sep,
                                fileImportPresetFile};
         if (developerMode)
             items.insert(items.end(), {sep, fileImportQuenorEditorFile, fileSavePreset});

@@ -8,6 +8,7 @@
 #include "app/uistate/SelectedProgramStatus.h"
 #include "collection/p40716/CollectionAdder.h"
 #include "collection/p40716/SoundWriter.h"
+#include "file/FileErrorCodes.h"
 #include "ui/lookandfeel/Palette.h"
 
 #include <algorithm>
@@ -90,6 +91,13 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     details.setText(localizedText("CollectionDetailsHint"), false);
     addAndMakeVisible(details);
     addAndMakeVisible(status);
+    cancelAddButton.setButtonText(localizedText("CommonCancel"));
+    cancelAddButton.onClick = [this]
+    {
+        if (addCancelled != nullptr)
+            addCancelled->store(true);
+    };
+    addChildComponent(cancelAddButton);
 
     setSize(780, 520);
     if (browser == nullptr)
@@ -239,7 +247,9 @@ void CollectionComponent::resized()
         button->setBounds(top.removeFromRight(collectionSwitchWidth));
     searchField.setBounds(top.withTrimmedRight(collectionMargin));
     area.removeFromTop(collectionMargin);
-    status.setBounds(area.removeFromBottom(collectionStatusHeight));
+    auto bottom = area.removeFromBottom(collectionStatusHeight);
+    cancelAddButton.setBounds(bottom.removeFromRight(90));
+    status.setBounds(bottom);
     area.removeFromBottom(collectionMargin / 2);
     details.setBounds(area.removeFromRight(juce::jmax(220, area.getWidth() / 3)));
     area.removeFromRight(collectionMargin);
@@ -468,36 +478,62 @@ bool CollectionComponent::isInterestedInFileDrag(const juce::StringArray& files)
 
 void CollectionComponent::filesDropped(const juce::StringArray& files, int, int)
 {
-    auto* feed = p40716_application::CollectionFeed::installed();
-    if (feed == nullptr)
-        return;
     juce::Array<juce::File> paths;
     for (const auto& path : files)
         paths.add(juce::File(path));
+    addPaths(paths);
+}
+
+void CollectionComponent::addPaths(const juce::Array<juce::File>& paths)
+{
+    auto* feed = p40716_application::CollectionFeed::installed();
+    if (feed == nullptr || paths.isEmpty())
+        return;
     status.setText(localizedText("CollectionAdding"), juce::dontSendNotification);
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    addCancelled = cancelled;
+    cancelAddButton.setVisible(true);
     juce::Component::SafePointer<CollectionComponent> self(this);
     feed->ask(
-        [self, paths](p40716_collection::SoundCollection* store)
+        [self, paths, cancelled](p40716_collection::SoundCollection* store)
         {
             if (store == nullptr)
                 return;
-            auto report = p40716_collection::CollectionAdder(*store).add(paths);
+            // The count reaches the window every 25 files.
+            const auto progress = [self, cancelled](int done, int total)
+            {
+                if (done % 25 == 0)
+                    juce::MessageManager::callAsync(
+                        [self, done, total]
+                        {
+                            if (self != nullptr)
+                                self->status.setText(localizedText("CollectionAddingCount")
+                                                         .replace("%1", juce::String(done))
+                                                         .replace("%2", juce::String(total)),
+                                                     juce::dontSendNotification);
+                        });
+                return !cancelled->load();
+            };
+            auto report = p40716_collection::CollectionAdder(*store).add(paths, progress);
             juce::MessageManager::callAsync(
                 [self, report = std::move(report)]
                 {
                     if (self == nullptr)
                         return;
-                    auto text = localizedText("CollectionAdded")
+                    auto text = localizedText(report.stopped ? "CollectionAddStopped" : "CollectionAdded")
                                     .replace("%1", juce::String(report.files))
                                     .replace("%2", juce::String(report.counts.newSounds))
                                     .replace("%3", juce::String(report.unchanged))
                                     .replace("%4", juce::String(static_cast<int>(report.skipped.size())));
                     juce::StringArray skipped;
                     for (const auto& skip : report.skipped)
-                        skipped.add(skip.file.getFileName());
+                        skipped.add(skip.file.getFullPathName() + ": " +
+                                    localizedText(file::readErrorKey(skip.readError)));
                     self->lastAdd = text;
                     self->status.setText(text, juce::dontSendNotification);
+                    // What was skipped, and why, shows when the pointer rests on the line.
                     self->status.setTooltip(skipped.joinIntoString("\n"));
+                    self->cancelAddButton.setVisible(false);
                     if (self->browser != nullptr)
                         self->browser->refresh();
                 });

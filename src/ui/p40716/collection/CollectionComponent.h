@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
 #include <memory>
 
 namespace p40716_preferences
@@ -76,6 +77,11 @@ public:
     void deleteKeyPressed(int lastRowSelected) override;
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
+    // Adds the files and folders on the collection's thread, the status line counting the files
+    // and a Cancel button stopping it (what was added stays); then lists what was skipped.
+    void addPaths(const juce::Array<juce::File>& paths);
+    juce::TextButton& getCancelAddButton() { return cancelAddButton; }
+
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void filesDropped(const juce::StringArray& files, int x, int y) override;
 
@@ -106,6 +112,9 @@ private:
     juce::TableListBox table{"Sounds"};
     juce::TextEditor details{"Details"};
     juce::Label status{"Status"};
+    juce::TextButton cancelAddButton{"CancelAdd"};
+    // Set by Cancel, read by the add on the collection's thread.
+    std::shared_ptr<std::atomic<bool>> addCancelled;
     juce::SharedResourcePointer<ui::ApplicationLookAndFeel> look;
 
     JUCE_DECLARE_NON_COPYABLE(CollectionComponent)
