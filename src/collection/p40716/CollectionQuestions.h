@@ -44,7 +44,7 @@ struct PlaceVersion
     juce::Time seen;
     juce::String soundId;
     juce::String name;
-    bool changed = false; // differs (sound or name) from the snapshot before
+    bool changed = false;             // differs (sound or name) from the snapshot before
     p40716_data::ProgramData program; // as the synth held it then, with the texts seen with it
 };
 
