@@ -12,9 +12,11 @@
 #include "ui/communication/MidiCommunicationDialog.h"
 #include "ui/dialog/AlertDialogComponent.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/p40716/collection/CollectionComponent.h"
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/BackupChooserComponent.h"
 #include "ui/p40716/dialog/ComparisonComponent.h"
+#include "ui/p40716/dialog/PlaceHistoryComponent.h"
 #include "ui/p40716/dialog/PreferencesEditComponent.h"
 #include "ui/p40716/dialog/PresetInformationEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
@@ -59,6 +61,8 @@ enum class Window
     message,
     question,
     presetWindow,
+    placeHistory,
+    collectionWindow,
     programListPage,
     microtuningPage,
     renameEditorOpen,
@@ -101,6 +105,10 @@ const char* nameOf(Window window)
         return "YesNoCancelBox";
     case Window::presetWindow:
         return "PresetWindow";
+    case Window::placeHistory:
+        return "PlaceHistory";
+    case Window::collectionWindow:
+        return "CollectionWindow";
     case Window::programListPage:
         return "MainWindowProgramList";
     case Window::microtuningPage:
@@ -320,6 +328,21 @@ juce::Component& ReadableText::show(Window which)
         testsupport::pumpMessages();
         return *presetWindow;
     }
+    case Window::placeHistory:
+    {
+        auto history = std::make_unique<PlaceHistoryComponent>(4, p40716_data::ProgramData());
+        p40716_collection::PlaceVersion first, second;
+        first.seen = juce::Time(2026, 0, 2, 10, 0);
+        first.name = "Old Bass";
+        second.seen = juce::Time(2026, 0, 3, 10, 0);
+        second.name = "New Bass";
+        second.changed = true;
+        history->setVersions({first, second});
+        return keep(std::move(history));
+    }
+    case Window::collectionWindow:
+        // Without a collection it says so; its switches and field show all the same.
+        return keep(std::make_unique<CollectionComponent>(preferences()));
     case Window::programListPage:
     case Window::microtuningPage:
     case Window::renameEditorOpen:

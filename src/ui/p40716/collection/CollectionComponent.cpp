@@ -85,6 +85,13 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     table.getViewport()->setScrollBarsShown(true, false);
     addAndMakeVisible(table);
 
+    // A text editor colours its text as it is inserted: the colours are set before any text.
+    for (auto* editor : {&searchField, &details})
+    {
+        editor->setColour(juce::TextEditor::textColourId, juce::Colour(ui::palette::text));
+        editor->setColour(juce::TextEditor::backgroundColourId, juce::Colour(ui::palette::field));
+        editor->setColour(juce::TextEditor::outlineColourId, juce::Colour(ui::palette::fieldOutline));
+    }
     details.setMultiLine(true);
     details.setReadOnly(true);
     details.setCaretVisible(false);
