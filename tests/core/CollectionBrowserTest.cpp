@@ -132,6 +132,8 @@ TEST_F(Browser, DecisionsShowInTheNextAnswerAndATagTogglesForAllTheSounds)
             ++favourites;
     EXPECT_EQ(favourites, 2);
 
+    EXPECT_EQ(browser.getTags(), juce::StringArray({"bass"})) << "the tags come with the answer";
+
     // Both have it now: toggling takes it off both.
     browser.toggleTag(both, "bass");
     settle();

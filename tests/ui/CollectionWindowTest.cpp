@@ -293,4 +293,29 @@ TEST_F(CollectionAndMainWindows, ANewLibraryFromTheSelectionHoldsTheChosenSounds
     EXPECT_TRUE(application::DataEditStatus::getInstance()->isEdited());
     EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
+
+TEST_F(CollectionAndMainWindows, NumberKeysToggleTheCollectionsFirstTagsOnTheChosenSounds)
+{
+    const auto file = files.getFolder().getChildFile("bank.qrvllib");
+    ASSERT_EQ(p40716_file::LibraryFileWriter(bank).write(file), 0);
+    feed.addFiles({file});
+    collection().getSearchField().setText("S61 3", true);
+    waitForTheCollection();
+    ASSERT_GE(collection().getTable().getNumRows(), 2);
+    const auto other = collection().getBrowser()->getSounds()[1].id;
+    collection().getBrowser()->toggleTag({other}, "alpha");
+    collection().getBrowser()->toggleTag({other}, "beta");
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+    ASSERT_EQ(collection().getBrowser()->getTags(), juce::StringArray({"alpha", "beta"}));
+
+    collection().getTable().selectRow(0);
+    collection().getTable().grabKeyboardFocus();
+    press(juce::KeyPress('2', {}, '2'));
+    waitForTheCollection();
+    EXPECT_EQ(collection().cellText(0, CollectionComponent::tagsColumn), "beta");
+    press(juce::KeyPress('2', {}, '2'));
+    waitForTheCollection();
+    EXPECT_EQ(collection().cellText(0, CollectionComponent::tagsColumn), "");
+}
 } // namespace

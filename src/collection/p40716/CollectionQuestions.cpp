@@ -203,6 +203,15 @@ std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Soun
     return found;
 }
 
+juce::StringArray CollectionQuestions::allTags()
+{
+    Statement rows(database, "SELECT DISTINCT tag FROM tags ORDER BY tag COLLATE NOCASE");
+    juce::StringArray tags;
+    while (rows.step())
+        tags.add(rows.getText(0));
+    return tags;
+}
+
 std::vector<PlaceVersion> CollectionQuestions::history(int place)
 {
     Statement rows(

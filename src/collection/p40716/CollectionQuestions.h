@@ -81,6 +81,8 @@ public:
     // The `count` sounds nearest to `sound`, nearest first; the sound itself is left out. Every
     // question reads the store's sounds in place: nothing is kept in memory between questions.
     std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);
+    // Every tag the user gave, in alphabetical order.
+    juce::StringArray allTags();
     // What each snapshot of the synth held at `place` (1 to 100), oldest first.
     std::vector<PlaceVersion> history(int place);
     // The sound as a program: its image under the name, and with the texts, it was last seen with.

@@ -60,14 +60,16 @@ void CollectionBrowser::askSounds()
         {
             CollectionQuestions questions(store);
             auto found = duplicates ? questions.duplicates() : questions.search(wanted);
+            auto allTags = questions.allTags();
             return std::function<void()>(
-                [this, asked, found = std::move(found)]() mutable
+                [this, asked, found = std::move(found), allTags = std::move(allTags)]() mutable
                 {
                     // An answer to an older question is passed over: typing asks many.
                     if (asked != soundsAsked)
                         return;
                     asking = false;
                     sounds = std::move(found);
+                    tags = std::move(allTags);
                     forEachListener([](CollectionBrowserListener& listener) { listener.soundsChanged(); });
                 });
         });

@@ -55,6 +55,9 @@ public:
     // Asks again (after files were added, say).
     void refresh();
     const std::vector<p40716_collection::SoundView>& getSounds() const { return sounds; }
+    // Every tag of the collection, alphabetically, as of the latest answer: the keys 1 to 9 of
+    // the window toggle the first nine.
+    const juce::StringArray& getTags() const { return tags; }
     // True from a question until its answer.
     bool isAsking() const { return asking; }
 
@@ -93,6 +96,7 @@ private:
     p40716_collection::SearchQuery query;
     View view = View::search;
     std::vector<p40716_collection::SoundView> sounds;
+    juce::StringArray tags;
     bool asking = false;
     juce::int64 soundsAsked = 0;
     juce::String chosen;

@@ -288,6 +288,14 @@ bool CollectionComponent::keyPressed(const juce::KeyPress& key)
         toggleFavourite();
         return true;
     }
+    // 1 to 9 toggle the collection's first nine tags on the chosen sounds.
+    const auto digit = key.getTextCharacter() - '0';
+    if (browser != nullptr && digit >= 1 && digit <= 9 && digit <= browser->getTags().size() &&
+        !selectedSounds().isEmpty())
+    {
+        browser->toggleTag(selectedSounds(), browser->getTags()[digit - 1]);
+        return true;
+    }
     return false;
 }
 
