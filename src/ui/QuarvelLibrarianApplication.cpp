@@ -49,6 +49,7 @@
 #include "ui/file/NativeFileDialogs.h"
 #include "ui/p40716/PreferencesDataUpdater.h"
 #include "ui/p40716/StartupFonts.h"
+#include "ui/p40716/collection/CollectionWindow.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
 #include "ui/p40716/mainwindow/MainWindowCommands.h"
 #include "ui/p40716/mainwindow/MainWindowManager.h"
@@ -301,7 +302,9 @@ void quarvelLibrarianApplication::shutdown()
     // seams it owns.
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(nullptr);
     p40716_application::LiveTransmission::install(nullptr);
-    // What was handed to the sound collection is added before the program ends.
+    // What was handed to the sound collection is added before the program ends; the window
+    // that asks it goes first.
+    p40716_ui::CollectionWindowManager::getInstance().deleteWindow();
     p40716_application::CollectionFeed::install(nullptr);
     collectionFeed.reset();
     p40716_ui::MainWindowCommands::install(nullptr);

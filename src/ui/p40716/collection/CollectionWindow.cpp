@@ -67,6 +67,12 @@ void CollectionWindowManager::closeWindow()
     triggerAsyncUpdate();
 }
 
+void CollectionWindowManager::deleteWindow()
+{
+    cancelPendingUpdate();
+    window.reset();
+}
+
 void CollectionWindowManager::handleAsyncUpdate()
 {
     window.reset();

@@ -39,6 +39,8 @@ public:
     void openWindow();
     // The window goes on the next turn of the message loop.
     void closeWindow();
+    // The window goes at once: at shutdown, before the collection it asks goes.
+    void deleteWindow();
     CollectionWindow* getWindow() const { return window.get(); }
 
     void handleAsyncUpdate() override;
