@@ -320,6 +320,43 @@ TEST_F(Collection, TagsAndFavouritesNarrowTheSearchAndHiddenSoundsStayOutUnlessA
     EXPECT_EQ(store.tag("0123456789abcdef", {"x"}).code, collection::StoreErrorUnknownSound);
 }
 
+TEST_F(Collection, ATagRenamedOrDeletedEverywhereIsFoundByItsNewNameOnly)
+{
+    const auto library = soundLibrary(23);
+    SoundCollection store;
+    openStore(store);
+    add(store, writeLibrary("tags.qrvllib", library));
+    const auto first = idOf(library.program(0));
+    const auto second = idOf(library.program(1));
+    ASSERT_FALSE(store.tag(first, {"bas"}).failed());
+    ASSERT_FALSE(store.tag(second, {"bas", "bass"}).failed());
+
+    // A typo put right: the sound that had both keeps one.
+    ASSERT_FALSE(store.renameTag("bas", "bass").failed());
+    CollectionQuestions questions(store);
+    SearchQuery byTag;
+    byTag.tag = "bass";
+    EXPECT_EQ(questions.search(byTag).size(), 2u);
+    EXPECT_EQ(questions.allTags(), juce::StringArray({"bass"}));
+    SearchQuery byText;
+    byText.text = "bas";
+    EXPECT_EQ(questions.search(byText).size(), 2u) << "the text index follows the rename";
+
+    // Another name: found by it, the old one gone from the text index too.
+    ASSERT_FALSE(store.renameTag("bass", "deep").failed());
+    byText.text = "deep";
+    EXPECT_EQ(questions.search(byText).size(), 2u);
+    byText.text = "bass";
+    EXPECT_TRUE(questions.search(byText).empty());
+
+    byTag.tag = "deep";
+    ASSERT_FALSE(store.deleteTag("deep").failed());
+    EXPECT_TRUE(questions.search(byTag).empty());
+    EXPECT_TRUE(questions.allTags().isEmpty());
+    byText.text = "deep";
+    EXPECT_TRUE(questions.search(byText).empty()) << "no name of the library says deep";
+}
+
 TEST_F(Collection, SearchFiltersBySourceWaveAndOrdersByTime)
 {
     auto older = soundLibrary(8);

@@ -136,6 +136,29 @@ StoreResult SoundCollection::untag(const juce::String& soundId, const juce::Stri
                   });
 }
 
+StoreResult SoundCollection::renameTag(const juce::String& tag, const juce::String& newName)
+{
+    if (!database.begin())
+        return database.getFailure();
+    Statement(database, "UPDATE OR IGNORE tags SET tag = ?2 WHERE tag = ?1")
+        .bind(1, tag)
+        .bind(2, newName)
+        .run();
+    // The sounds that had both names keep the new one.
+    Statement(database, "DELETE FROM tags WHERE tag = ?1").bind(1, tag).run();
+    database.execute("INSERT INTO tag_text(tag_text) VALUES('rebuild')");
+    return database.commit();
+}
+
+StoreResult SoundCollection::deleteTag(const juce::String& tag)
+{
+    if (!database.begin())
+        return database.getFailure();
+    Statement(database, "DELETE FROM tags WHERE tag = ?1").bind(1, tag).run();
+    database.execute("INSERT INTO tag_text(tag_text) VALUES('rebuild')");
+    return database.commit();
+}
+
 StoreResult SoundCollection::setFavourite(const juce::String& soundId, bool favourite)
 {
     return updateSound(soundId, "UPDATE sounds SET favourite = ?2 WHERE id = ?1", favourite ? 1 : 0);

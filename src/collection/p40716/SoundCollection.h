@@ -40,6 +40,10 @@ public:
     collection::StoreResult setFavourite(const juce::String& soundId, bool favourite);
     collection::StoreResult setHidden(const juce::String& soundId, bool hidden);
     collection::StoreResult setRating(const juce::String& soundId, int rating);
+    // A tag renamed on every sound that has it (a sound that has both keeps one), or taken off
+    // every sound.
+    collection::StoreResult renameTag(const juce::String& tag, const juce::String& newName);
+    collection::StoreResult deleteTag(const juce::String& tag);
     collection::StoreResult setNote(const juce::String& soundId, const juce::String& note);
 
     // The name a damaged file is set aside under, beside it: "Collection (damaged 2026-05-01

@@ -161,6 +161,26 @@ void CollectionBrowser::setNote(const juce::String& soundId, const juce::String&
                     [note](SoundCollection& store, const juce::String& id) { store.setNote(id, note); });
 }
 
+void CollectionBrowser::renameTag(const juce::String& tag, const juce::String& newName)
+{
+    ask(
+        [this, tag, newName](SoundCollection& store)
+        {
+            store.renameTag(tag, newName);
+            return std::function<void()>([this] { askSounds(); });
+        });
+}
+
+void CollectionBrowser::deleteTag(const juce::String& tag)
+{
+    ask(
+        [this, tag](SoundCollection& store)
+        {
+            store.deleteTag(tag);
+            return std::function<void()>([this] { askSounds(); });
+        });
+}
+
 void CollectionBrowser::programsOf(const juce::StringArray& soundIds,
                                    std::function<void(std::vector<p40716_data::ProgramData>)> done)
 {

@@ -73,6 +73,9 @@ public:
     void toggleTag(const juce::StringArray& soundIds, const juce::String& tag);
     void setRating(const juce::StringArray& soundIds, int rating);
     void setNote(const juce::String& soundId, const juce::String& note);
+    // A tag renamed, or taken off, on every sound of the collection.
+    void renameTag(const juce::String& tag, const juce::String& newName);
+    void deleteTag(const juce::String& tag);
 
     // Puts the sounds, in order, into the library from `firstPlace` (0 to 99) on, as one
     // undoable step ("DropSound"); sounds beyond place 100 are left out. `done` hears how many

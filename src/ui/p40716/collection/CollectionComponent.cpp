@@ -380,6 +380,30 @@ juce::PopupMenu CollectionComponent::makeSoundMenu()
     for (const auto& tag : tags)
         untag.addItem(tag, [this, tag] { browser->toggleTag(selectedSounds(), tag); });
     menu.addSubMenu(localizedText("CollectionMenuTags"), untag, !tags.isEmpty());
+    // Every tag of the collection, renamed or deleted on all its sounds.
+    juce::PopupMenu renaming, deleting;
+    for (const auto& tag : browser->getTags())
+    {
+        renaming.addItem(tag,
+                         [this, tag]
+                         {
+                             const auto name = askText(localizedText("CollectionMenuRenameTag"), tag);
+                             if (name && name->trim().isNotEmpty() && name->trim() != tag)
+                                 browser->renameTag(tag, name->trim());
+                         });
+        deleting.addItem(tag,
+                         [this, tag]
+                         {
+                             if (juce::AlertWindow::showOkCancelBox(
+                                     juce::MessageBoxIconType::QuestionIcon,
+                                     localizedText("CollectionMenuDeleteTag"),
+                                     localizedText("CollectionDeleteTagQuestion").replace("%1", tag),
+                                     localizedText("CommonOK"), localizedText("CommonCancel"), this))
+                                 browser->deleteTag(tag);
+                         });
+    }
+    menu.addSubMenu(localizedText("CollectionMenuRenameTag"), renaming, !browser->getTags().isEmpty());
+    menu.addSubMenu(localizedText("CollectionMenuDeleteTag"), deleting, !browser->getTags().isEmpty());
     menu.addItem(localizedText("CollectionMenuNote"), ids.size() == 1, false,
                  [this, id = ids[0]]
                  {
