@@ -106,6 +106,13 @@ void DesktopRobot::tapKey(Key key)
     c.flush();
 }
 
+void DesktopRobot::dropFocus()
+{
+    auto& c = *connection;
+    c.x11->xSetInputFocus(c.display, None, RevertToNone, CurrentTime);
+    c.flush();
+}
+
 bool DesktopRobot::isStackedAbove(void* upperHandle, void* lowerHandle)
 {
     auto& c = *connection;

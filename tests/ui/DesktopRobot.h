@@ -29,6 +29,10 @@ public:
     };
     void tapKey(Key key);
 
+    // Takes the keyboard focus from every window, as a window manager that leaves the focus
+    // nowhere after a dialog closes does.
+    void dropFocus();
+
     // Whether the first window is stacked above the second on the screen (both native
     // handles of the framework's windows; each counts by the top-level window holding it).
     bool isStackedAbove(void* upperHandle, void* lowerHandle);

@@ -50,6 +50,26 @@ juce::Component* visibleMenuWindow(juce::Component* window)
     return nullptr;
 }
 
+// A window of its own in a modal loop, shown and ended as the exchange dialog is (not through
+// the dialog presenter, which gives the focus back to the window active before); Escape ends it.
+void runAsTheExchangeDialogRuns()
+{
+    struct ExchangeLikeWindow : juce::DialogWindow
+    {
+        ExchangeLikeWindow() : juce::DialogWindow("Receive All", juce::Colours::white, true, true)
+        {
+            content.setSize(320, 120);
+            setContentNonOwned(&content, true);
+            setUsingNativeTitleBar(true);
+            centreWithSize(getWidth(), getHeight());
+        }
+        void closeButtonPressed() override { exitModalState(0); }
+        juce::Component content;
+    } window;
+    window.setVisible(true);
+    window.runModalLoop();
+}
+
 class MenuBarPointer : public testing::Test
 {
 protected:
@@ -60,6 +80,10 @@ protected:
         ASSERT_TRUE(windowManager.isRunning()) << "openbox is missing (scripts/install-deps.sh installs it)";
         p40716_ui::MainWindowCommands::install(&commands);
         window = std::make_unique<MainAppWindow>(preferences);
+        // Openbox may keep the focus where the last (test) input went rather than give it to a
+        // new window; asked as a pager asks, it activates the window.
+        ASSERT_TRUE(pumpUntil([this] { return window->getPeer() != nullptr && window->isShowing(); }));
+        window->toFront(true);
         ASSERT_TRUE(
             pumpUntil([this] { return window->getPeer() != nullptr && window->getPeer()->isFocused(); }))
             << "the window manager never gave the main window the focus";
@@ -171,8 +195,9 @@ TEST_F(MenuBarPointer, MovingAlongTheTitlesWithAMenuOpenSwitchesMenus)
     }
 }
 
-// A menu closed by Escape, by a click elsewhere, or a dialog that came and went: the next click
-// on a title opens that title's menu.
+// A menu closed by Escape, by a click elsewhere, a dialog that came and went, or the window left
+// without the keyboard focus (as openbox leaves it after the exchange dialog that runs at start):
+// the next click on a title opens that title's menu, and it stays open.
 class MenuBarClickAfter : public MenuBarPointer, public testing::WithParamInterface<const char*>
 {
 protected:
@@ -184,13 +209,22 @@ protected:
             ASSERT_TRUE(showsMenu(0));
             robot.tapKey(testsupport::DesktopRobot::Key::escape);
         }
+        else if (way == "focusNowhere")
+        {
+            click(titleCentre(0));
+            ASSERT_TRUE(showsMenu(0));
+            robot.tapKey(testsupport::DesktopRobot::Key::escape);
+            ASSERT_TRUE(showsNoMenu());
+            robot.dropFocus();
+            ASSERT_TRUE(pumpUntil([this] { return !window->getPeer()->isFocused(); }));
+        }
         else if (way == "clickElsewhere")
         {
             click(titleCentre(0));
             ASSERT_TRUE(showsMenu(0));
             click(onScreen(*window->getContentComponent()).getCentre());
         }
-        else if (way == "dialog")
+        else if (way == "messageBox" || way == "exchangeDialog")
         {
             // The dialog runs its own loop: the key goes in from a timer inside it, once the
             // window manager has given the dialog the keyboard, and again while the dialog stays
@@ -236,9 +270,12 @@ protected:
             } closer(robot);
             bool dialogDone = false;
             juce::MessageManager::callAsync(
-                [&dialogDone]
+                [&dialogDone, way]
                 {
-                    AlertDialog::showMessage("Error", "The dialog before the click.");
+                    if (way == "messageBox")
+                        AlertDialog::showMessage("Error", "The dialog before the click.");
+                    else
+                        runAsTheExchangeDialogRuns();
                     dialogDone = true;
                 });
 
@@ -258,12 +295,17 @@ TEST_P(MenuBarClickAfter, OpensTheMenuOfTheTitleClicked)
         letEventsSettle();
         click(titleCentre(title));
         EXPECT_TRUE(showsMenu(title)) << "the first click on title " << title << " after " << GetParam();
+        letEventsSettle();
+        EXPECT_EQ(shownMenu(), title)
+            << "the menu of title " << title << " closed again after " << GetParam();
         juce::PopupMenu::dismissAllActiveMenus();
         ASSERT_TRUE(showsNoMenu());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, MenuBarClickAfter, testing::Values("escape", "clickElsewhere", "dialog"));
+INSTANTIATE_TEST_SUITE_P(Endings, MenuBarClickAfter,
+                         testing::Values("escape", "clickElsewhere", "messageBox", "exchangeDialog",
+                                         "focusNowhere"));
 
 TEST_F(MenuBarPointer, TitlesLightUpUnderThePointer)
 {
