@@ -106,13 +106,6 @@ void DesktopRobot::tapKey(Key key)
     c.flush();
 }
 
-void DesktopRobot::dropFocus()
-{
-    auto& c = *connection;
-    c.x11->xSetInputFocus(c.display, None, RevertToNone, CurrentTime);
-    c.flush();
-}
-
 bool DesktopRobot::isStackedAbove(void* upperHandle, void* lowerHandle)
 {
     auto& c = *connection;
@@ -136,6 +129,70 @@ bool DesktopRobot::isStackedAbove(void* upperHandle, void* lowerHandle)
     if (children != nullptr)
         c.x11->xFree(children);
     return upperIndex >= 0 && lowerIndex >= 0 && upperIndex > lowerIndex;
+}
+
+namespace
+{
+juce::String titleOf(juce::X11Symbols& x11, ::Display* display, ::Window window)
+{
+    // The framework sets WM_NAME as UTF-8 text.
+    const auto name = x11.xInternAtom(display, "WM_NAME", False);
+    ::Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    juce::String title;
+    if (x11.xGetWindowProperty(display, window, name, 0, 1024, False, AnyPropertyType, &type, &format, &items,
+                               &after, &data) == Success &&
+        data != nullptr && format == 8)
+        title = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(items));
+    if (data != nullptr)
+        x11.xFree(data);
+    return title;
+}
+
+// Searches the root's children and their children (a window manager's frames hold the clients).
+::Window findTitled(juce::X11Symbols& x11, ::Display* display, ::Window parentWindow,
+                    const juce::String& title, int depth)
+{
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    if (x11.xQueryTree(display, parentWindow, &root, &parent, &children, &count) == 0)
+        return 0;
+    ::Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i)
+    {
+        if (titleOf(x11, display, children[i]) == title)
+            found = children[i];
+        else if (depth > 1)
+            found = findTitled(x11, display, children[i], title, depth - 1);
+    }
+    if (children != nullptr)
+        x11.xFree(children);
+    return found;
+}
+} // namespace
+
+unsigned long DesktopRobot::findWindowTitled(const juce::String& title)
+{
+    auto& c = *connection;
+    return findTitled(*c.x11, c.display, c.x11->xDefaultRootWindow(c.display), title, 3);
+}
+
+juce::Colour DesktopRobot::colourOnScreen(juce::Point<int> screenPosition)
+{
+    auto& c = *connection;
+    auto* image = c.x11->xGetImage(c.display, c.x11->xDefaultRootWindow(c.display), screenPosition.x,
+                                   screenPosition.y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    // A true-colour screen of 24 bits: red, green and blue from the top byte down.
+    const auto pixel = image->f.get_pixel(image, 0, 0);
+    c.x11->xDestroyImage(image);
+    return juce::Colour(static_cast<juce::uint8>((pixel >> 16) & 0xff),
+                        static_cast<juce::uint8>((pixel >> 8) & 0xff),
+                        static_cast<juce::uint8>(pixel & 0xff));
 }
 
 juce::Point<int> DesktopRobot::screenPositionOf(void* handle)

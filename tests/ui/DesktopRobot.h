@@ -29,13 +29,15 @@ public:
     };
     void tapKey(Key key);
 
-    // Takes the keyboard focus from every window, as a window manager that leaves the focus
-    // nowhere after a dialog closes does.
-    void dropFocus();
-
     // Whether the first window is stacked above the second on the screen (both native
     // handles of the framework's windows; each counts by the top-level window holding it).
     bool isStackedAbove(void* upperHandle, void* lowerHandle);
+
+    // The client window of another program whose title (WM_NAME) is the given text, 0 for none.
+    unsigned long findWindowTitled(const juce::String& title);
+
+    // The colour the screen shows at a point, whichever window draws it.
+    juce::Colour colourOnScreen(juce::Point<int> screenPosition);
 
     // Where the server has a window's top left corner on the screen.
     juce::Point<int> screenPositionOf(void* handle);

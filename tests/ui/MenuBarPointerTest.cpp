@@ -18,6 +18,8 @@ namespace
 // How long real events may take to travel through the server, the window manager and the
 // program's message loop; a check that holds returns as soon as it does.
 constexpr int eventTravelMs = 3000;
+// How long a hand holds the button down in a click.
+constexpr int buttonHeldMs = 80;
 
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = eventTravelMs)
 {
@@ -154,9 +156,13 @@ protected:
         return pumpUntil([this] { return visibleMenuWindow(window.get()) == nullptr; });
     }
 
+    // A click as a hand makes it: the button stays down a moment.
     void click(juce::Point<int> where)
     {
-        robot.clickAt(where);
+        robot.moveTo(where);
+        robot.pressButton();
+        testsupport::pumpMessages(buttonHeldMs);
+        robot.releaseButton();
         testsupport::pumpMessages(30);
     }
 
@@ -195,8 +201,9 @@ TEST_F(MenuBarPointer, MovingAlongTheTitlesWithAMenuOpenSwitchesMenus)
     }
 }
 
-// A menu closed by Escape, by a click elsewhere, a dialog that came and went, or the window left
-// without the keyboard focus (as openbox leaves it after the exchange dialog that runs at start):
+// A menu closed by Escape, by a click elsewhere, a dialog that came and went (through the dialog
+// presenter, or in a modal loop of its own as the exchange dialog), or the pointer coming in from
+// outside the window:
 // the next click on a title opens that title's menu, and it stays open.
 class MenuBarClickAfter : public MenuBarPointer, public testing::WithParamInterface<const char*>
 {
@@ -209,14 +216,15 @@ protected:
             ASSERT_TRUE(showsMenu(0));
             robot.tapKey(testsupport::DesktopRobot::Key::escape);
         }
-        else if (way == "focusNowhere")
+        else if (way == "pointerFromOutside")
         {
+            // The pointer comes in from the desktop beside the window and clicks at once, as after
+            // working in another window.
             click(titleCentre(0));
             ASSERT_TRUE(showsMenu(0));
             robot.tapKey(testsupport::DesktopRobot::Key::escape);
             ASSERT_TRUE(showsNoMenu());
-            robot.dropFocus();
-            ASSERT_TRUE(pumpUntil([this] { return !window->getPeer()->isFocused(); }));
+            robot.moveTo({onScreen(*window).getX() - 40, titleCentre(0).y});
         }
         else if (way == "clickElsewhere")
         {
@@ -305,7 +313,7 @@ TEST_P(MenuBarClickAfter, OpensTheMenuOfTheTitleClicked)
 
 INSTANTIATE_TEST_SUITE_P(Endings, MenuBarClickAfter,
                          testing::Values("escape", "clickElsewhere", "messageBox", "exchangeDialog",
-                                         "focusNowhere"));
+                                         "pointerFromOutside"));
 
 TEST_F(MenuBarPointer, TitlesLightUpUnderThePointer)
 {
