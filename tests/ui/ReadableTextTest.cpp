@@ -383,8 +383,19 @@ bool isFixedLatinWord(const juce::String& word)
                                          "BEND", "Prog", "Preset", "RECEIVE", "INITIALIZE", "TEMPLATE",
                                          "USER", "SCALE", "OCTAVE", "OK",
                                          // Tuning names.
-                                         "Equal", "Temp", "MIDI"};
+                                         "Equal", "Temp", "MIDI",
+                                         // The device's own setting "MIDI Filter SysEx".
+                                         "Filter", "SysEx"};
     return fixed.contains(word);
+}
+
+// What the user's data and files put on the screen: the current program's name in the header's
+// display, the preset tree's rows, the text fields (a program's name being edited), paths.
+bool isTheUsersData(const juce::String& where, const juce::String& text)
+{
+    return where.contains("DisplayComponent 'new component'") || where.contains("'Preset List'") ||
+           where.contains("TextEditorE 'new text editor'") || text.startsWith("/") ||
+           (text.length() > 2 && text[1] == ':' && (text[2] == '\\' || text[2] == '/'));
 }
 
 juce::StringArray englishWordsOf(const juce::String& text)
@@ -414,17 +425,19 @@ std::vector<ReadableCase> everyWindowInJapanese()
 }
 } // namespace
 
-// Off until the texts it finds are translated or listed as fixed: the preset information labels,
-// the Scala import labels, MIDI IN/OUT, paths and the preset tree's rows.
-TEST_P(JapaneseWalk, DISABLED_ShowsNoTextOfOursInEnglish)
+TEST_P(JapaneseWalk, ShowsNoTextOfOursInEnglish)
 {
     auto& root = show(GetParam().window);
     const auto texts = testsupport::measureTexts(root);
 
     ASSERT_FALSE(texts.empty()) << "no text found";
     for (const auto& text : texts)
-        EXPECT_TRUE(englishWordsOf(text.text).isEmpty())
-            << text.where << " \"" << text.text << "\": " << englishWordsOf(text.text).joinIntoString(" ");
+        if (!isTheUsersData(text.where, text.text))
+        {
+            EXPECT_TRUE(englishWordsOf(text.text).isEmpty())
+                << text.where << " \"" << text.text
+                << "\": " << englishWordsOf(text.text).joinIntoString(" ");
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, JapaneseWalk, testing::ValuesIn(everyWindowInJapanese()),
