@@ -20,7 +20,7 @@ constexpr int startMs = 60000;
 constexpr int answerMs = 3000;
 // A menu that shows must still show this much later.
 constexpr int stayMs = 500;
-constexpr int frameworkFocusCheckMs = 3000;
+constexpr int frameworkFocusCheckMs = 5000;
 // How long a hand holds the button down in a click.
 constexpr int buttonHeldMs = 80;
 
@@ -57,8 +57,9 @@ protected:
         for (int title = 0; title < titles; ++title)
             header[title] = robot.colourOnScreen(menuCorner(title));
         // The framework decides which window is active on a timer of its own that backs off from
-        // 10 ms to 1.731 s after a focus change (2.55 s in all): the first click comes once it has
-        // looked after the receive dialog has gone, as a person's first click does. Its verdict
+        // 10 ms to 1.731 s after a focus change (2.55 s in all): after the receive dialog it may
+        // look once more 1.731 s later and take the window for inactive. A person's first click
+        // comes after that; clicked earlier, the framework's own bar still worked. Its verdict
         // cannot be seen from outside the program.
         juce::Thread::sleep(frameworkFocusCheckMs);
     }
