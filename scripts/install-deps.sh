@@ -36,3 +36,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get "${lock_wait[@]}" update -qq
   $SUDO apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The GUI tests of the menu bar drive it through real pointer and key events (the X test
+# extension) with a window manager (openbox) on the virtual display.
+desktop_missing=()
+for p in openbox libxtst6; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || desktop_missing+=("$p")
+done
+if [ ${#desktop_missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${desktop_missing[@]}"
+fi

@@ -1,5 +1,7 @@
 #include "app/FileChooserStart.h"
 
+#include "app/text/LocalizedText.h"
+
 namespace application
 {
 juce::File FileChooserStart::folder(const juce::String& storedFolder, const juce::File& fallback)
@@ -18,7 +20,9 @@ juce::String FileChooserStart::proposedName(const juce::File& document, const ju
     const auto firstPattern = pattern.upToFirstOccurrenceOf(";", false, false).trim();
     const auto extension = firstPattern.startsWith("*.") ? firstPattern.substring(1) : juce::String();
     const auto name =
-        document == juce::File() ? juce::String("Untitled") : document.getFileNameWithoutExtension();
+        // The name the window's title gives an untitled document, in the user's language.
+        document == juce::File() ? localizedText("CommonUntitledFileName")
+                                 : document.getFileNameWithoutExtension();
     return name + extension;
 }
 

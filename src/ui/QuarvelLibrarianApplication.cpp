@@ -63,6 +63,13 @@ MainAppWindow* mainWindow()
 {
     return p40716_ui::MainWindowManager::getInstance()->getMainWindow();
 }
+
+// The Preferences command, as the menu item gives it.
+void invokePreferences()
+{
+    p40716_menu::ApplicationMenuManager::getInstance()->getCommandManager().invokeDirectly(
+        p40716_menu::CommandId::optionPreferences, true);
+}
 } // namespace
 
 quarvelLibrarianApplication::quarvelLibrarianApplication()
@@ -253,14 +260,15 @@ void quarvelLibrarianApplication::installUserInterfaceSeams()
     startupProcess.setActions(startupActions.get());
 
     // When the ports cannot be opened the windows take their stored placement again.
-    communicationRunner =
-        std::make_unique<midi::CommunicationDialogRunner>(*midi::MidiDeviceManager::getInstance(),
-                                                          []
-                                                          {
-                                                              if (auto* window = mainWindow())
-                                                                  window->restorePlacement();
-                                                              p40716_ui::restorePresetWindowPlacement();
-                                                          });
+    communicationRunner = std::make_unique<midi::CommunicationDialogRunner>(
+        *midi::MidiDeviceManager::getInstance(),
+        []
+        {
+            if (auto* window = mainWindow())
+                window->restorePlacement();
+            p40716_ui::restorePresetWindowPlacement();
+        },
+        [] { invokePreferences(); });
     p40716_midi::MidiCommunicationManager::getInstance()->setRunner(communicationRunner.get());
 
     // Edits of the current program and of the tuning being edited reach the device at once.

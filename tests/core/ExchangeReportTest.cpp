@@ -42,16 +42,25 @@ TEST(ExchangeReport, SaysWhatWasDoneAndHowLongItTook)
     EXPECT_EQ(report::received(DeviceMemoryItems::everything(), 18351),
               "Received 100 programs, 6 user scales and 6 user octaves in 18.4 s");
     EXPECT_EQ(report::wrote(DeviceMemoryItems::userScale(2), 260, true, {juce::File("/b/x.qrvltuns")}),
-              "Wrote 1 user scale in 0.3 s; verified; backup in " +
-                  juce::File("/b/x.qrvltuns").getFullPathName());
+              "Wrote 1 user scale in 0.3 s; verified; backup in x.qrvltuns");
     EXPECT_EQ(report::wrote(DeviceMemoryItems::programList({1, 2, 3}), 1000, false,
-                            {juce::File("/b/1"), juce::File("/b/2"), juce::File("/b/3")}),
-              "Wrote 3 programs in 1.0 s; backup in " + juce::File("/b").getFullPathName() + " (3 files)");
+                            {juce::File("/b/w/1"), juce::File("/b/w/2"), juce::File("/b/w/3")}),
+              "Wrote 3 programs in 1.0 s; backup in w (3 files)");
     EXPECT_EQ(report::failed("Write Library Data", 5000, "Time-out.", "No answer.\nNothing was written.",
                              {juce::File("/b/all.qrvllib")}),
-              "Write Library Data failed after 5.0 s: Time-out. No answer. Nothing was written.; backup in " +
-                  juce::File("/b/all.qrvllib").getFullPathName());
+              "Write Library Data failed after 5.0 s: Time-out. No answer. Nothing was written.; backup in "
+              "all.qrvllib");
     EXPECT_EQ(report::done("Transmit", 100), "Transmit done in 0.1 s");
+}
+
+// The line names the backup briefly; its tooltip holds the whole path.
+TEST(ExchangeReport, GivesTheBackupsWholePathForTheTooltip)
+{
+    EXPECT_EQ(report::backupPath({juce::File("/b/x.qrvltuns")}),
+              juce::File("/b/x.qrvltuns").getFullPathName());
+    EXPECT_EQ(report::backupPath({juce::File("/b/w/1"), juce::File("/b/w/2")}),
+              juce::File("/b/w").getFullPathName());
+    EXPECT_EQ(report::backupPath({}), "");
 }
 
 TEST(ExchangeReport, CountsTheStepsThatWentAgain)

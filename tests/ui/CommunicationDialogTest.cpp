@@ -91,6 +91,8 @@ struct Shown
     juce::String detail;
     bool detailVisible = false;
     bool cancelVisible = false;
+    bool barVisible = false;
+    bool preferencesVisible = false;
     int height = 0;
 };
 
@@ -102,6 +104,8 @@ Shown whatIsShown(MidiCommunicationDialog& dialog)
     shown.detail = detail->getText();
     shown.detailVisible = detail->isVisible();
     shown.cancelVisible = childNamed<juce::Button>(dialog, "CancelButton")->isVisible();
+    shown.barVisible = childNamed<juce::Component>(dialog, "ProgressBar")->isVisible();
+    shown.preferencesVisible = dialog.getPreferencesButton().isVisible();
     shown.height = dialog.getHeight();
     return shown;
 }
@@ -329,11 +333,50 @@ TEST_P(CommunicationDialogPortFailure, ShowsWhyWithoutStartingAndOkGivesOne)
               1);
 
     EXPECT_EQ(shown.status, juce::String(c.status));
-    EXPECT_TRUE(shown.detail.isEmpty());
+    // Where to look instead of a bar at 0, and the way to the ports.
+    EXPECT_TRUE(shown.detailVisible);
+    EXPECT_TRUE(shown.detail.contains("Preferences")) << shown.detail;
+    EXPECT_TRUE(shown.detail.contains("cable")) << shown.detail;
+    EXPECT_TRUE(shown.detail.contains("MIDI filter")) << shown.detail;
+    EXPECT_FALSE(shown.barVisible);
+    EXPECT_TRUE(shown.preferencesVisible);
     EXPECT_FALSE(shown.cancelVisible);
-    EXPECT_EQ(shown.height, MidiCommunicationDialog::heightWithoutDetail);
     EXPECT_EQ(placementsRestored, 1);
     EXPECT_EQ(process.getThread(), nullptr);
+}
+
+TEST(CommunicationDialogNoDevice, PreferencesClosesTheDialogAndThenOpensThePreferences)
+{
+    testsupport::FakeMidiClock clock;
+    clock.setAutoAdvance(0);
+    midi::VirtualMidiService noPorts;
+    midi::MidiDeviceManager deviceManager(noPorts, clock);
+    deviceManager.setAutoScan(true);
+    ScriptedProcess process(true);
+    int preferencesOpened = 0;
+    bool openedOverADialog = false;
+
+    ModalDialogDriver driver(
+        [](MidiCommunicationDialog& dialog)
+        {
+            auto& preferences = dialog.getPreferencesButton();
+            if (!preferences.isVisible())
+                return false;
+            preferences.triggerClick();
+            return true;
+        });
+    EXPECT_EQ(MidiCommunicationDialog::runModal("Receive", process, false, deviceManager, {},
+                                                [&]
+                                                {
+                                                    ++preferencesOpened;
+                                                    openedOverADialog =
+                                                        juce::Component::getCurrentlyModalComponent() !=
+                                                        nullptr;
+                                                }),
+              1);
+    testsupport::pumpMessages();
+    EXPECT_EQ(preferencesOpened, 1);
+    EXPECT_FALSE(openedOverADialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CommunicationDialogPortFailure,

@@ -109,4 +109,20 @@ TEST(ComparisonWindow, TheSameMemorySaysSoAndDrawsEveryRow)
         window.paintListBoxItem(row, g, 600, 20, row == 3);
     testsupport::resetApplicationState();
 }
+
+// Which side is which: headings over the columns, drawn above the list.
+TEST(ComparisonWindow, HeadingsNameTheDocumentAndTheQuarvel)
+{
+    testsupport::resetApplicationState();
+    Sides sides;
+    const auto comparison = sides.compare();
+    ComparisonComponent window(p40716_application::comparisonRows(comparison, sides.document, sides.device),
+                               p40716_application::comparisonSummary(comparison));
+    EXPECT_EQ(window.getColumnHeadings(), juce::StringArray({"Place", "Document", "quarvel"}));
+    auto* headings = window.getList().getHeaderComponent();
+    ASSERT_NE(headings, nullptr);
+    EXPECT_GT(headings->getHeight(), 0);
+    EXPECT_TRUE(headings->isVisible());
+    testsupport::resetApplicationState();
+}
 } // namespace

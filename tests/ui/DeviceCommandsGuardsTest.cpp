@@ -172,10 +172,12 @@ TEST_P(WriteWithGuards, KeepsTheBackupAndVerifiesAsThePreferencesSay)
     const auto line = status().getText();
     EXPECT_TRUE(line.startsWith("Wrote ")) << line;
     EXPECT_EQ(line.contains("; verified"), GetParam().verify) << line;
-    EXPECT_EQ(line.contains("; backup in " +
-                            p40716_menu::DeviceCommands::backupFolder(preferences).getFullPathName()),
+    // The line names the backup, its tooltip has the whole path.
+    EXPECT_EQ(line.contains("; backup in "), GetParam().backup) << line;
+    EXPECT_EQ(status().getFullText().contains(
+                  "\n" + p40716_menu::DeviceCommands::backupFolder(preferences).getFullPathName()),
               GetParam().backup)
-        << line;
+        << status().getFullText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, WriteWithGuards,
@@ -200,8 +202,9 @@ TEST_F(DeviceCommandsTest, ByDefaultAWriteIsBackedUpAndNotVerified)
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(temporary.getFolder().getChildFile("Backups"), files[0].getParentDirectory());
     EXPECT_TRUE(status().getText().startsWith("Wrote 1 program in ")) << status().getText();
-    EXPECT_TRUE(status().getText().endsWith("; backup in " + files[0].getFullPathName()))
-        << status().getText();
+    // The line names the file; its tooltip has the whole path.
+    EXPECT_TRUE(status().getText().endsWith("; backup in " + files[0].getFileName())) << status().getText();
+    EXPECT_TRUE(status().getFullText().endsWith("\n" + files[0].getFullPathName())) << status().getFullText();
 }
 
 TEST_F(DeviceCommandsTest, AVerifyThatFindsAnotherByteStoredIsAFailureNamingTheProgram)

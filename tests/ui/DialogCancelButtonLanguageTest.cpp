@@ -2,6 +2,7 @@
 #include "ui/p40716/dialog/PresetInformationEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
 #include "ui/p40716/tuning/ProgramTuningEditComponent.h"
+#include "ui/p40716/tuning/TuningTemplateComponent.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, CancelButtonLanguage,
     testing::Values(CancelCase{"Rename", cancelTextOf<ProgramNameEditComponent>(juce::String("Bass"))},
                     CancelCase{"ProgramTuning", cancelTextOf<ProgramTuningEditComponent>()},
+                    CancelCase{"TuningTemplate", cancelTextOf<TuningTemplateComponent>()},
                     CancelCase{"PresetInformation", cancelTextOf<PresetInformationEditComponent>()}),
     [](const testing::TestParamInfo<CancelCase>& testCase) { return std::string(testCase.param.name); });
 } // namespace

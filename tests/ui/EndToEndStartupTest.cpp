@@ -1,3 +1,4 @@
+#include "ApplicationRun.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "collection/p40716/CollectionQuestions.h"
@@ -11,72 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-
 // The built application, started the way a user starts it (with the virtual device and its
 // own home folder) on the test's X display: the automatic receive at start, a file handed over
 // by a second start, and the settings left behind by a quit.
 namespace
 {
 constexpr int kStartTimeoutMs = 60000;
-
-// One run of the application binary with HOME pointing at a folder of the test.
-class ApplicationRun
-{
-public:
-    // Starts in workingFolder, or in the test's own working folder when none is given.
-    ApplicationRun(const juce::File& home, const juce::StringArray& arguments,
-                   const juce::File& workingFolder = {})
-    {
-        testsupport::SpawnArguments spawn(QRVL_APP_PATH, arguments, home);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (workingFolder != juce::File())
-            posix_spawn_file_actions_addchdir_np(&actions, workingFolder.getFullPathName().toRawUTF8());
-        if (posix_spawn(&pid, QRVL_APP_PATH, &actions, nullptr, spawn.argv(), spawn.envp()) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    ~ApplicationRun()
-    {
-        if (isRunning())
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    bool started() const { return pid > 0; }
-
-    // Ctrl-C: the framework ends the program in order, as for a quit.
-    void interrupt() const { kill(pid, SIGINT); }
-
-    // The exit status once the program has ended, -1 while it runs after timeoutMs.
-    int waitForExit(int timeoutMs)
-    {
-        int result = -1;
-        testsupport::waitUntil(
-            [&]
-            {
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) != pid)
-                    return false;
-                result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                pid = -1;
-                return true;
-            },
-            timeoutMs);
-        return result;
-    }
-
-private:
-    bool isRunning() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-
-    pid_t pid = -1;
-};
 
 // The names of all windows on the display, as the window tree lists them.
 juce::String windowTree()
@@ -119,7 +60,7 @@ protected:
 
 TEST_F(EndToEndStartupTest, TheLibraryIsReceivedAtStartAndAQuitLeavesTheSettings)
 {
-    ApplicationRun application(home.getFolder(), {"--virtual-device"});
+    testsupport::ApplicationRun application(home.getFolder(), {"--virtual-device"});
     ASSERT_TRUE(application.started());
 
     EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled*"));
@@ -150,7 +91,7 @@ TEST_F(EndToEndStartupTest, TheLibraryIsReceivedAtStartAndAQuitLeavesTheSettings
 // Ctrl-C as soon as the window shows, while the device search and the receive still run.
 TEST_F(EndToEndStartupTest, AQuitDuringTheStartUpExchangeEndsTheProgramCleanly)
 {
-    ApplicationRun application(home.getFolder(), {"--virtual-device"});
+    testsupport::ApplicationRun application(home.getFolder(), {"--virtual-device"});
     ASSERT_TRUE(application.started());
     ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
 
@@ -179,11 +120,11 @@ protected:
     {
         ASSERT_EQ(p40716_file::LibraryFileWriter(testsupport::distinctLibrary(8)).write(library), 0);
 
-        ApplicationRun first(home.getFolder(), {"--virtual-device"}, runningFolder);
+        testsupport::ApplicationRun first(home.getFolder(), {"--virtual-device"}, runningFolder);
         ASSERT_TRUE(first.started());
         ASSERT_TRUE(waitForWindowTitle("quarvel Sound Librarian - Untitled"));
 
-        ApplicationRun second(home.getFolder(), {argument}, secondStartFolder);
+        testsupport::ApplicationRun second(home.getFolder(), {argument}, secondStartFolder);
         EXPECT_EQ(second.waitForExit(kStartTimeoutMs), 0);
 
         EXPECT_TRUE(waitForWindowTitle("quarvel Sound Librarian - " + library.getFileName()));

@@ -6,6 +6,7 @@
 #include "app/LastSavedFileStatus.h"
 #include "app/p40716/EditTransactions.h"
 #include "app/p40716/file/FileAccessProcessor.h"
+#include "app/p40716/report/ExchangeStatus.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/ModalDialogScope.h"
@@ -503,3 +504,49 @@ TEST_F(FileDialogProcessorTest, ADroppedLibraryNestedTooDeepShowsTheReadError)
     EXPECT_FALSE(application::LastSavedFileStatus::getInstance()->hasFile());
 }
 } // namespace
+
+// The line at the bottom says what a file command did, by the file's name; its tooltip has the
+// whole path. A command that failed or was cancelled leaves the line as it was.
+TEST_F(FileDialogProcessorTest, TheStatusLineReportsSaveOpenAndLoadByTheFilesName)
+{
+    auto& status = *p40716_application::ExchangeStatus::getInstance();
+    status.set("Received 100 programs in 18.4 s", false);
+    const auto library = inFolder("My Sounds.qrvllib");
+
+    dialogs.chosenFile = inFolder("My Sounds");
+    ASSERT_TRUE(processor().saveAs());
+    EXPECT_EQ(status.getText(), "Saved My Sounds.qrvllib");
+    EXPECT_EQ(status.getFullText(), "Saved " + library.getFullPathName());
+
+    status.clear();
+    ASSERT_TRUE(processor().save());
+    EXPECT_EQ(status.getText(), "Saved My Sounds.qrvllib");
+
+    dialogs.chosenFile = library;
+    ASSERT_TRUE(processor().openLibrary());
+    EXPECT_EQ(status.getText(), "Opened My Sounds.qrvllib");
+
+    ui::SelectedProgramStatus::getInstance()->setSelected({3});
+    dialogs.chosenFile = inFolder("lead.qrvlprog");
+    ASSERT_TRUE(processor().saveProgram());
+    ASSERT_TRUE(processor().loadProgram());
+    EXPECT_EQ(status.getText(), "Loaded lead.qrvlprog");
+
+    dialogs.chosenFile = inFolder("text.qrvllib");
+    dialogs.chosenFile.replaceWithText("not a zip archive");
+    EXPECT_FALSE(processor().openLibrary());
+    EXPECT_EQ(status.getText(), "Loaded lead.qrvlprog");
+    EXPECT_FALSE(status.isFailure());
+}
+
+TEST_F(FileDialogProcessorTest, TheStatusLineNamesAnOpenedBackup)
+{
+    auto& status = *p40716_application::ExchangeStatus::getInstance();
+    const auto backup = inFolder("2026-01-02 10-11-12 Program 042.qrvlprog");
+    ui::SelectedProgramStatus::getInstance()->setSelected({41});
+    dialogs.chosenFile = backup;
+    ASSERT_TRUE(processor().saveProgram());
+
+    ASSERT_TRUE(processor().openBackup(backup));
+    EXPECT_EQ(status.getText(), "Opened the backup 2026-01-02 10-11-12 Program 042.qrvlprog");
+}

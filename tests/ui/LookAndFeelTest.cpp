@@ -55,7 +55,7 @@ class MenuFontsByLanguage : public testing::TestWithParam<MenuFontCase>
 {
 };
 
-TEST_P(MenuFontsByLanguage, FollowTheLanguageAtConstruction)
+TEST_P(MenuFontsByLanguage, AreTheSameSizeInEveryLanguage)
 {
     registerFonts();
     std::unique_ptr<DefaultLookAndFeel> lookAndFeel;
@@ -78,8 +78,7 @@ TEST_P(MenuFontsByLanguage, FollowTheLanguageAtConstruction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuFontsByLanguage,
-                         testing::Values(MenuFontCase{"en", 14, 13, true},
-                                         MenuFontCase{"ja", 12, 11, false}));
+                         testing::Values(MenuFontCase{"en", 14, 13, true}, MenuFontCase{"ja", 14, 13, true}));
 
 TEST(DefaultLookAndFeel, GivesEveryMenuBarTitleTheSameWidth)
 {

@@ -5,12 +5,13 @@
 #include "ui/p40716/mainwindow/LeftPaneComponent.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
 #include "ui/p40716/mainwindow/RightPaneComponent.h"
+#include "ui/p40716/tuningeditor/TuningEditLayout.h"
 
 #include <gtest/gtest.h>
 
 // The main window's content at its first-start size and enlarged: nothing cut, the program
-// list filling its page without a horizontal scroll bar, the tuning editor centred on a
-// background that covers its page, the header where it always is.
+// list filling its page without a horizontal scroll bar, the tuning editor scaled to fill its
+// page on a background that covers it, the header across the whole width.
 namespace
 {
 struct SizeCase
@@ -61,12 +62,17 @@ protected:
     juce::Rectangle<int> firstStartSize;
 };
 
-TEST_P(ContentLayout, TheHeaderStaysAtTheTopLeft)
+TEST_P(ContentLayout, TheHeaderRunsAcrossTheWidthWithTheButtonsAtTheRightAndTheDisplayInTheMiddle)
 {
     auto& header = content->getHeader();
     EXPECT_EQ(header.getBounds(),
               juce::Rectangle<int>(0, 0, content->getWidth(), MainComponent::headerHeight));
-    EXPECT_EQ(header.getWriteAllButton().getBounds(), juce::Rectangle<int>(579, 8, 80, 24));
+    // 131 pixels from the right edge, as at the first-start width.
+    EXPECT_EQ(header.getWriteAllButton().getBounds(),
+              juce::Rectangle<int>(content->getWidth() - 211, 8, 80, 24));
+    EXPECT_EQ(header.getReceiveAllButton().getX(), header.getWriteAllButton().getX());
+    const auto display = header.getDisplay().getBounds();
+    EXPECT_NEAR(display.getCentreX(), content->getWidth() / 2 - 3, 1);
 }
 
 TEST_P(ContentLayout, TheStatusLineRunsAlongTheBottomBelowThePages)
@@ -109,33 +115,30 @@ TEST_P(ContentLayout, TheProgramListFillsItsPageAndOnlyTheNameColumnGivesWayOrGr
         << "row " << rowsThatShowWhole << " shows whole";
 }
 
-TEST_P(ContentLayout, TheTuningEditorShowsEveryPartCentredOnItsPage)
+TEST_P(ContentLayout, TheTuningEditorFillsItsPageKeepingItsProportions)
 {
     content->getTabs().setCurrentTabIndex(1);
     testsupport::pumpMessages();
     auto& pane = page(1);
     auto& editor = tuningEditor();
-    EXPECT_EQ(editor.getBounds(), pane.getLocalBounds());
+    // The editor keeps the layout's size and is drawn scaled.
+    EXPECT_EQ(editor.getBounds(), p40716_ui::TuningEditLayout::partsArea());
 
     for (auto* part : editor.getChildren())
         EXPECT_TRUE(editor.getLocalBounds().contains(part->getBounds()))
             << part->getName() << " " << part->getBounds().toString() << " is cut";
-    for (int section = 0; section < TuningEditComponent::numSections; ++section)
-        EXPECT_TRUE(editor.getLocalBounds().contains(editor.getSectionLabel(section).getBounds()));
 
-    // The 790×450 frame of the parts: centred in a larger page, at the top left otherwise.
-    const int left = editor.getScaleButton(0).getX() - 113;
-    const int top = editor.getScaleButton(0).getY() - 40;
-    if (GetParam().width == 0)
-    {
-        EXPECT_EQ(left, 0);
-        EXPECT_EQ(top, 0);
-    }
-    else
-    {
-        EXPECT_NEAR(left, pane.getWidth() - 790 - left, 1);
-        EXPECT_NEAR(top, pane.getHeight() - 450 - top, 1);
-    }
+    const auto onPage = editor.getBoundsInParent();
+    EXPECT_TRUE(pane.getLocalBounds().contains(onPage))
+        << onPage.toString() << " on " << pane.getBounds().toString();
+    // One direction is filled up to a pixel or two, the other has the editor centred.
+    const bool fillsWidth = onPage.getWidth() >= pane.getWidth() - 2;
+    const bool fillsHeight = onPage.getHeight() >= pane.getHeight() - 2;
+    EXPECT_TRUE(fillsWidth || fillsHeight) << onPage.toString() << " on " << pane.getBounds().toString();
+    EXPECT_NEAR(onPage.getX(), pane.getWidth() - onPage.getRight(), 2);
+    EXPECT_NEAR(onPage.getY(), pane.getHeight() - onPage.getBottom(), 2);
+    EXPECT_NEAR(onPage.getWidth() / static_cast<double>(onPage.getHeight()),
+                editor.getWidth() / static_cast<double>(editor.getHeight()), 0.01);
 }
 
 TEST_P(ContentLayout, TheMicrotuningBackgroundCoversItsPage)
@@ -153,11 +156,67 @@ TEST_P(ContentLayout, TheMicrotuningBackgroundCoversItsPage)
         EXPECT_GE(picture.getPixelAt(corner.x, corner.y).getAlpha(), 0xf0) << corner.toString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ContentLayout,
-                         testing::Values(SizeCase{"firstStart", 0, 0}, SizeCase{"enlarged", 1100, 700},
-                                         SizeCase{"maximisedOn1400x900", 1400, 820},
-                                         SizeCase{"tallAndWide", 2600, 1400}),
+const SizeCase windowSizes[] = {SizeCase{"firstStart", 0, 0},
+                                SizeCase{"enlarged", 1100, 700},
+                                SizeCase{"wideAndLow", 1500, 560},
+                                SizeCase{"narrowAndTall", 900, 1100},
+                                SizeCase{"maximisedOn1400x900", 1400, 820},
+                                SizeCase{"maximisedOn1600x1000", 1600, 920},
+                                SizeCase{"tallAndWide", 2600, 1400}};
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ContentLayout, testing::ValuesIn(windowSizes),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Every component that shows lies inside its parent, on both pages at every size: a part
+// reaching outside its parent is cut. A scroll view's content is larger than the view by
+// design; the view itself is checked.
+class EveryPartInside : public testing::TestWithParam<std::tuple<SizeCase, int>>
+{
+protected:
+    void SetUp() override { testsupport::resetApplicationState(); }
+    void TearDown() override { testsupport::resetApplicationState(); }
+
+    static void collectOutside(juce::Component& parent, const juce::String& path, juce::StringArray& outside)
+    {
+        if (dynamic_cast<juce::Viewport*>(&parent) != nullptr)
+            return;
+        for (auto* child : parent.getChildren())
+        {
+            if (!child->isVisible() || child->getBounds().isEmpty())
+                continue;
+            const auto where = path + "/" + (child->getName().isNotEmpty() ? child->getName() : "(unnamed)");
+            if (!parent.getLocalBounds().contains(child->getBoundsInParent()))
+                outside.add(where + " " + child->getBoundsInParent().toString() + " outside " +
+                            parent.getLocalBounds().toString());
+            collectOutside(*child, where, outside);
+        }
+    }
+};
+
+TEST_P(EveryPartInside, ItsParent)
+{
+    const auto& [size, pageIndex] = GetParam();
+    testsupport::ScopedTemporaryFolder temporary;
+    p40716_preferences::PreferencesData preferences{temporary.getFolder()};
+    MainComponent content(preferences);
+    if (size.width > 0)
+        content.setSize(size.width, size.height);
+    content.getTabs().setCurrentTabIndex(pageIndex);
+    testsupport::pumpMessages();
+
+    juce::StringArray outside;
+    collectOutside(content, "content", outside);
+    EXPECT_TRUE(outside.isEmpty()) << outside.joinIntoString("\n");
+    EXPECT_TRUE(content.getTabs().getCurrentContentComponent()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EveryPartInside,
+                         testing::Combine(testing::ValuesIn(windowSizes), testing::Values(0, 1)),
+                         [](const auto& testInfo)
+                         {
+                             return std::string(std::get<0>(testInfo.param).name) +
+                                    (std::get<1>(testInfo.param) == 0 ? "_programList" : "_microtuning");
+                         });
 
 TEST(ContentFirstStart, IsTheDescribedWidthAndTallEnoughForTheWholeTuningEditor)
 {

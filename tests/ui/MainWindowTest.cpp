@@ -85,17 +85,62 @@ TEST_F(MainWindowFixture, SavingAnEditedUntitledDocumentDropsTheMarkAndShowsTheF
     EXPECT_EQ(window.getName(), "quarvel Sound Librarian - a.qrvllib");
 }
 
-TEST_F(MainWindowFixture, FirstStartIsCentredAtContentSizeAndGrowsWithoutAnUpperLimit)
+TEST_F(MainWindowFixture, FirstStartTakesTwoThirdsOfTheScreenCentredAndGrowsWithoutAnUpperLimit)
 {
     MainAppWindow window(preferences);
-    auto* content = window.getContentComponent();
-    ASSERT_NE(content, nullptr);
-    EXPECT_EQ(content->getWidth(), 790);
-    EXPECT_EQ(window.getWidth(), 790);
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const auto expected = WindowPlacement::firstStartSize(screen, window.getSmallestBounds());
+    EXPECT_EQ(window.getWidth(), expected.getWidth());
+    EXPECT_EQ(window.getHeight(), expected.getHeight());
+    EXPECT_GT(window.getWidth(), window.getSmallestBounds().getWidth())
+        << "the test screen has room for more";
+    EXPECT_EQ(window.getBounds().getCentre(), screen.getCentre());
 
-    window.setSize(1200, 600);
-    EXPECT_EQ(window.getWidth(), 1200);
+    window.setSize(1400, 900);
+    EXPECT_EQ(window.getWidth(), 1400);
 }
+
+TEST_F(MainWindowFixture, TheFirstStartSizeIsRememberedForTheNextStart)
+{
+    juce::Rectangle<int> firstStart;
+    {
+        MainAppWindow window(preferences);
+        firstStart = window.getBounds();
+    }
+    MainAppWindow window(preferences);
+    EXPECT_EQ(window.getBounds(), firstStart);
+}
+
+struct ScreenCase
+{
+    const char* name;
+    juce::Rectangle<int> screen;
+    juce::Rectangle<int> expected;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FirstStartSize : public testing::TestWithParam<ScreenCase>
+{
+};
+
+// The content needs 790 x 548 with the menu bar.
+TEST_P(FirstStartSize, IsTwoThirdsOfTheScreenButNeverLessThanTheContent)
+{
+    EXPECT_EQ(WindowPlacement::firstStartSize(GetParam().screen, {0, 0, 790, 548}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStartSize,
+                         testing::Values(ScreenCase{"laptop", {0, 0, 1600, 1000}, {0, 0, 1066, 666}},
+                                         ScreenCase{
+                                             "withPanelAndOffset", {1920, 30, 1920, 1050}, {0, 0, 1280, 700}},
+                                         ScreenCase{"small", {0, 0, 1024, 768}, {0, 0, 790, 548}},
+                                         ScreenCase{"uhd", {0, 0, 3840, 2160}, {0, 0, 2560, 1440}},
+                                         ScreenCase{"none", {}, {0, 0, 790, 548}}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A window that grows: never smaller than at first start, where every part of both pages
 // shows, and larger than the old 1000-pixel limit.
@@ -126,12 +171,12 @@ class MainWindowShrinking : public MainWindowFixture, public testing::WithParamI
 {
 };
 
-TEST_P(MainWindowShrinking, StopsAtTheFirstStartSize)
+TEST_P(MainWindowShrinking, StopsAtTheSmallestSize)
 {
     if (GetParam().storedPosition)
         storePlacement(40, 30, 900, 600);
     MainAppWindow window(preferences);
-    const auto firstStart = window.getFirstStartBounds();
+    const auto firstStart = window.getSmallestBounds();
     EXPECT_EQ(firstStart.getWidth(), 790);
 
     window.setBoundsConstrained({60, 50, 300, 200});
@@ -143,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowShrinking,
                          testing::Values(ShrinkCase{"firstStart", false}, ShrinkCase{"storedPosition", true}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// The menu bar sits inside the window here: at first start the window grows by its height so
+// The menu bar sits inside the window here: the window's smallest size holds it and
 // the whole 790 x 528 content, the MICROTUNING page's section strip and the status line
 // included, shows below it.
 TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
@@ -153,10 +198,9 @@ TEST_F(MainWindowFixture, TheFirstStartShowsTheWholeContentBelowTheMenuBar)
     {
         MainAppWindow window(preferences);
         ASSERT_NE(window.getMenuBarComponent(), nullptr);
-        EXPECT_EQ(window.getContentComponent()->getWidth(), 790);
-        EXPECT_EQ(window.getContentComponent()->getHeight(), 528);
-        EXPECT_EQ(window.getHeight(), 528 + MainAppWindow::menuBarHeight);
-        EXPECT_EQ(window.getFirstStartBounds(), window.getLocalBounds());
+        EXPECT_GE(window.getContentComponent()->getWidth(), 790);
+        EXPECT_GE(window.getContentComponent()->getHeight(), 528);
+        EXPECT_EQ(window.getSmallestBounds(), juce::Rectangle<int>(790, 528 + MainAppWindow::menuBarHeight));
     }
     p40716_ui::MainWindowCommands::install(nullptr);
 }
@@ -166,7 +210,7 @@ TEST_F(MainWindowFixture, AStoredWidthOf50IsRaisedAndThenLimited)
     storePlacement(10, 10, 50, 400);
     MainAppWindow window(preferences);
     EXPECT_EQ(window.getWidth(), 790);
-    EXPECT_EQ(window.getHeight(), window.getFirstStartBounds().getHeight());
+    EXPECT_EQ(window.getHeight(), window.getSmallestBounds().getHeight());
 }
 
 struct PlacementCase

@@ -54,20 +54,16 @@ protected:
 };
 } // namespace
 
-TEST_F(ProgramTuningDialog, HasItsComboBoxAndButtonsInPlace)
+TEST_F(ProgramTuningDialog, SaysWhatItChoosesAboveItsBoxWithOkAndCancelBelow)
 {
     ProgramTuningEditComponent dialog;
-    EXPECT_EQ(dialog.getWidth(), 206);
-    EXPECT_EQ(dialog.getHeight(), 100);
     EXPECT_EQ(dialog.getComboBox().getName(), "new combo box");
-    EXPECT_EQ(dialog.getComboBox().getBounds(), juce::Rectangle<int>(32, 24, 150, 24));
     EXPECT_FALSE(dialog.getComboBox().isTextEditable());
+    EXPECT_EQ(dialog.getLabel().getText(), "Microtuning of the selected programs:");
     EXPECT_EQ(dialog.getOkButton().getButtonText(), "OK");
-    EXPECT_EQ(dialog.getOkButton().getName(), "new button");
-    EXPECT_EQ(dialog.getOkButton().getBounds(), juce::Rectangle<int>(16, 64, 78, 24));
     EXPECT_EQ(dialog.getCancelButton().getButtonText(), "Cancel");
-    EXPECT_EQ(dialog.getCancelButton().getName(), "new button");
-    EXPECT_EQ(dialog.getCancelButton().getBounds(), juce::Rectangle<int>(112, 64, 78, 24));
+    testsupport::expectLabelledChoiceLayout(dialog, dialog.getLabel(), dialog.getComboBox(),
+                                            dialog.getOkButton(), dialog.getCancelButton());
 }
 
 TEST_F(ProgramTuningDialog, ListsTheTemplatesThenTheUserScalesAndOctaves)

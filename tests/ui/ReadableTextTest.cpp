@@ -385,3 +385,83 @@ TEST(ContrastRatio, FollowsTheWcagFormula)
     // #777777 on white is the grey just below the body text limit.
     EXPECT_NEAR(testsupport::contrastRatio(juce::Colour(0xff777777), juce::Colours::white), 4.48, 0.01);
 }
+
+// Every window in Japanese: a text of ours that is still English is a fault. What may stay in
+// Latin letters are the described fixed texts (the device's page and button names, the list's
+// column captions and values), product and tuning names, and the program names of the data.
+class JapaneseWalk : public ReadableText
+{
+};
+
+namespace
+{
+bool isFixedLatinWord(const juce::String& word)
+{
+    static const juce::StringArray fixed{// Product, maker and data.
+                                         "quarvel", "VALTOR", "Librarian", "Sound", "Init", "Program",
+                                         "Copyright", "All", "rights", "reserved",
+                                         // The device's page, button and column captions and values.
+                                         "PROGRAM", "LIST", "MICROTUNING", "WRITE", "ALL", "RECEIVE", "NAME",
+                                         "VCO", "VCO1", "VCO2", "WAVE", "SLIDER", "ASSIGN", "SAW", "PITCH",
+                                         "BEND", "Prog", "Preset", "RECEIVE", "INITIALIZE", "TEMPLATE",
+                                         "USER", "SCALE", "OCTAVE", "OK",
+                                         // Tuning names.
+                                         "Equal", "Temp", "MIDI",
+                                         // The device's own setting "MIDI Filter SysEx".
+                                         "Filter", "SysEx"};
+    return fixed.contains(word);
+}
+
+// What the user's data and files put on the screen: the current program's name in the header's
+// display, the preset tree's rows, the text fields (a program's name being edited), paths.
+bool isTheUsersData(const juce::String& where, const juce::String& text)
+{
+    return where.contains("DisplayComponent 'new component'") || where.contains("'Preset List'") ||
+           where.contains("TextEditorE 'new text editor'") || text.startsWith("/") ||
+           (text.length() > 2 && text[1] == ':' && (text[2] == '\\' || text[2] == '/'));
+}
+
+juce::StringArray englishWordsOf(const juce::String& text)
+{
+    juce::StringArray words;
+    juce::String word;
+    for (auto character : text + " ")
+    {
+        if ((character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'))
+            word += character;
+        else
+        {
+            if (word.length() >= 2 && !isFixedLatinWord(word))
+                words.add(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+std::vector<ReadableCase> everyWindowInJapanese()
+{
+    std::vector<ReadableCase> cases;
+    for (int window = 0; window <= static_cast<int>(Window::centBoxBeingTyped); ++window)
+        cases.push_back({static_cast<Window>(window), UiLanguage::japanese});
+    return cases;
+}
+} // namespace
+
+TEST_P(JapaneseWalk, ShowsNoTextOfOursInEnglish)
+{
+    auto& root = show(GetParam().window);
+    const auto texts = testsupport::measureTexts(root);
+
+    ASSERT_FALSE(texts.empty()) << "no text found";
+    for (const auto& text : texts)
+        if (!isTheUsersData(text.where, text.text))
+        {
+            EXPECT_TRUE(englishWordsOf(text.text).isEmpty())
+                << text.where << " \"" << text.text
+                << "\": " << englishWordsOf(text.text).joinIntoString(" ");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, JapaneseWalk, testing::ValuesIn(everyWindowInJapanese()),
+                         windowCaseName);

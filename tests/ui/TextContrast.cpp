@@ -79,7 +79,9 @@ private:
         auto* c = &component;
         while (c != &root && c->getParentComponent() != nullptr)
         {
-            area = (area + c->getPosition()).getIntersection(c->getParentComponent()->getLocalBounds());
+            // Through the component's transform too: the tuning editor is drawn scaled.
+            auto* parent = c->getParentComponent();
+            area = parent->getLocalArea(c, area).getIntersection(parent->getLocalBounds());
             c = c->getParentComponent();
         }
         return area.getIntersection(root.getLocalBounds());

@@ -55,4 +55,27 @@ juce::MemoryBlock tuningImage(int editTarget)
     return isScaleTarget(editTarget) ? imageOf(library.scale(editTarget - 6))
                                      : imageOf(library.octave(editTarget));
 }
+
+void expectLabelledChoiceLayout(juce::Component& dialog, const juce::Label& label, juce::Component& box,
+                                juce::Component& ok, juce::Component& cancel)
+{
+    constexpr int margin = 16;
+    const auto inside = dialog.getLocalBounds().reduced(margin);
+    const juce::Component* parts[] = {&label, &box, &ok, &cancel};
+    for (const auto* part : parts)
+        EXPECT_TRUE(inside.contains(part->getBounds()))
+            << part->getName() << " " << part->getBounds().toString() << " not within " << inside.toString();
+
+    const auto textWidth = label.getFont().getStringWidthFloat(label.getText());
+    const auto textArea = label.getBorderSize().subtractedFrom(label.getLocalBounds());
+    EXPECT_LE(textWidth, static_cast<float>(textArea.getWidth())) << "the label's text is cut or squeezed";
+    EXPECT_LE(label.getBottom(), box.getY());
+    EXPECT_EQ(box.getX(), inside.getX());
+    EXPECT_EQ(box.getRight(), inside.getRight());
+    EXPECT_GE(ok.getY(), box.getBottom() + 8);
+    EXPECT_EQ(ok.getY(), cancel.getY());
+    EXPECT_EQ(cancel.getRight(), inside.getRight());
+    EXPECT_LT(ok.getRight(), cancel.getX());
+    EXPECT_EQ(ok.getBottom(), inside.getBottom());
+}
 } // namespace testsupport

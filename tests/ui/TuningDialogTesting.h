@@ -18,4 +18,10 @@ bool isScaleTarget(int editTarget);
 
 // The bytes of the library's user octave (target 0...5) or user scale (6...11).
 juce::MemoryBlock tuningImage(int editTarget);
+
+// A dialog of one choice: its label above the box, whole (its text fits its width), the box
+// across the dialog, OK and Cancel right-aligned below, every part 16 pixels inside the dialog's
+// edges and none over another.
+void expectLabelledChoiceLayout(juce::Component& dialog, const juce::Label& label, juce::Component& box,
+                                juce::Component& ok, juce::Component& cancel);
 } // namespace testsupport

@@ -4,6 +4,7 @@
 #include "app/p40716/EditTransactions.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
+#include "support/CenterLibrary.h"
 #include "support/MessagePump.h"
 #include "ui/command/ApplicationMenuManager.h"
 #include "ui/command/MenuWindowCommands.h"
@@ -122,17 +123,90 @@ TEST_F(TuningEditor, ANoteBoxDragChangesTheNoteOfTheShownEntry)
     EXPECT_EQ(shownText(editor->getNoteBox(keyE)), "A 2");
 }
 
-TEST_F(TuningEditor, EachWheelEventOnACentBoxIsOneUndoStepOfOneCent)
+TEST_F(TuningEditor, EachWheelEventOnACentBoxIsOneCent)
 {
-    const auto stepsBefore = undoSteps();
-
     turnWheel(editor->getCentBox(keyE), 2.5f);
     turnWheel(editor->getCentBox(keyE), 0.1f);
     testsupport::pumpMessages();
 
     EXPECT_EQ(libraryCents(0, 64), 2);
-    EXPECT_EQ(undoSteps().size(), stepsBefore.size() + 2);
 }
+
+// Wheel steps and drags on one cent box less than a second apart are one undo step; a pause,
+// another box, a note box or an undo in between start a new one. The clock is the test's.
+struct StepSequence
+{
+    const char* name;
+    // Each gesture: 'w' a wheel step up on the cent box of E, 'd' a drag of 3 cents up on it,
+    // 'f' a wheel step on the cent box of F, 'n' a wheel step on the note box of E, 'u' an undo,
+    // '.' half a second passes, '-' a second and a half passes.
+    const char* gestures;
+    int undoSteps;
+};
+
+void PrintTo(const StepSequence& sequence, std::ostream* os)
+{
+    *os << sequence.name;
+}
+
+class CentBoxSteps : public TuningEditor, public testing::WithParamInterface<StepSequence>
+{
+};
+
+TEST_P(CentBoxSteps, JoinWithinASecond)
+{
+    juce::uint32 now = 100000;
+    editor->setClock([&now] { return now; });
+    constexpr int keyF = 5;
+    const auto stepsBefore = undoSteps();
+    const auto scaleBefore = library().scale(0).getNotes();
+
+    for (const char* gesture = GetParam().gestures; *gesture != 0; ++gesture)
+    {
+        switch (*gesture)
+        {
+        case 'w':
+            turnWheel(editor->getCentBox(keyE), 1.0f);
+            break;
+        case 'd':
+            dragVertically(editor->getCentBox(keyE), {-9.0f});
+            break;
+        case 'f':
+            turnWheel(editor->getCentBox(keyF), 1.0f);
+            break;
+        case 'n':
+            turnWheel(editor->getNoteBox(keyE), 1.0f);
+            break;
+        case 'u':
+            ASSERT_TRUE(testsupport::centerUndoManager().undo());
+            break;
+        case '.':
+            now += 500;
+            break;
+        case '-':
+            now += 1500;
+            break;
+        default:
+            FAIL() << "unknown gesture " << *gesture;
+        }
+        testsupport::pumpMessages();
+    }
+
+    EXPECT_EQ(undoSteps().size(), stepsBefore.size() + static_cast<size_t>(GetParam().undoSteps));
+    // Undo takes every step back, as many times as there are steps.
+    for (int step = 0; step < GetParam().undoSteps; ++step)
+        ASSERT_TRUE(testsupport::centerUndoManager().undo());
+    EXPECT_TRUE(library().scale(0).getNotes() == scaleBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TuningEditor, CentBoxSteps,
+    testing::Values(StepSequence{"wheelStepsAtOnce", "www", 1},
+                    StepSequence{"wheelStepsHalfASecondApart", "w.w.w", 1},
+                    StepSequence{"wheelStepsWithAPause", "ww-w", 2}, StepSequence{"dragThenWheel", "d.w", 1},
+                    StepSequence{"wheelThenDrag", "w.d", 1}, StepSequence{"anotherCentBox", "wfw", 3},
+                    StepSequence{"aNoteBoxInBetween", "wnw", 3}, StepSequence{"undoInBetween", "wwuw", 1}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TuningEditor, Section10ShowsCToGOnTheFirstEightKeys)
 {

@@ -156,12 +156,18 @@ TEST_F(MicrotuningPage, ShowsTheEditorOverThePage)
     auto* pane = dynamic_cast<RightPaneComponent*>(content->getTabs().getTabContentComponent(1));
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(pane->isVisible());
-    EXPECT_EQ(pane->getTuningEditor().getBounds(), pane->getLocalBounds());
+    auto& editor = pane->getTuningEditor();
+    EXPECT_TRUE(pane->getLocalBounds().contains(editor.getBoundsInParent()));
+    // Points of the editor's layout, where the page shows them.
+    const auto onPage = [&](int x, int y) { return pane->getLocalPoint(&editor, juce::Point<int>(x, y)); };
     const auto page = pane->createComponentSnapshot(pane->getLocalBounds());
-    EXPECT_GT(page.getPixelAt(120, 300).getBrightness(), 0.8f) << "the white key C of the big keyboard";
-    EXPECT_LT(page.getPixelAt(150, 60).getBrightness(), 0.3f) << "the dark panel of the target buttons";
+    const auto whiteKey = onPage(120, 300), darkPanel = onPage(150, 60);
+    EXPECT_GT(page.getPixelAt(whiteKey.x, whiteKey.y).getBrightness(), 0.8f)
+        << "the white key C of the big keyboard";
+    EXPECT_LT(page.getPixelAt(darkPanel.x, darkPanel.y).getBrightness(), 0.3f)
+        << "the dark panel of the target buttons";
     // Inside its black outline, the cent box of C shows its black digit.
-    const auto inside = pane->getTuningEditor().getCentBox(0).getBounds().reduced(2);
+    const auto inside = pane->getLocalArea(&editor, editor.getCentBox(0).getBounds()).reduced(2);
     int darkPixels = 0;
     for (int y = inside.getY(); y < inside.getBottom(); ++y)
         for (int x = inside.getX(); x < inside.getRight(); ++x)

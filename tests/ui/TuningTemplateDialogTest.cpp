@@ -69,20 +69,45 @@ protected:
 };
 } // namespace
 
-TEST_F(TuningTemplateDialog, HasItsComboBoxAndButtonInPlace)
+TEST_F(TuningTemplateDialog, SaysWhatItLoadsAboveItsBoxWithOkAndCancelBelow)
 {
     TuningTemplateComponent dialog;
-    EXPECT_EQ(dialog.getWidth(), 250);
-    EXPECT_EQ(dialog.getHeight(), 100);
     auto& box = dialog.getComboBox();
     EXPECT_EQ(box.getName(), "new combo box");
-    EXPECT_EQ(box.getBounds(), juce::Rectangle<int>(32, 24, 184, 24));
     EXPECT_FALSE(box.isTextEditable());
     EXPECT_EQ(box.getJustificationType().getFlags(), juce::Justification::centredLeft);
     EXPECT_EQ(box.getTextWhenNoChoicesAvailable(), "(no choices)");
-    EXPECT_EQ(dialog.getOkButton().getName(), "new button");
+    EXPECT_EQ(dialog.getLabel().getText(), "Template to load into the tuning being edited:");
     EXPECT_EQ(dialog.getOkButton().getButtonText(), "OK");
-    EXPECT_EQ(dialog.getOkButton().getBounds(), juce::Rectangle<int>(136, 64, 78, 24));
+    EXPECT_EQ(dialog.getCancelButton().getButtonText(), "Cancel");
+    testsupport::expectLabelledChoiceLayout(dialog, dialog.getLabel(), box, dialog.getOkButton(),
+                                            dialog.getCancelButton());
+}
+
+TEST_F(TuningTemplateDialog, CancelTakesBackEveryPickOfTheDialogAndNothingBefore)
+{
+    testsupport::chooseTuningTarget(userOctave2);
+    // An edit before the dialog stays.
+    pickInDialog({"Pelog"});
+    const auto before = testsupport::tuningImage(userOctave2);
+    ASSERT_EQ(before, templateImage(userOctave2, 7));
+
+    ScriptedDialogPresenter presenter(
+        [&](juce::Component& content)
+        {
+            for (const auto* name : {"Reverse", "Equal Temp"})
+                testsupport::pickItem(asTemplateDialog(content).getComboBox(), name);
+            ScriptedDialogPresenter::click(asTemplateDialog(content).getCancelButton());
+        });
+    p40716_ui::showTuningTemplateDialog();
+    ASSERT_EQ(presenter.getShowCount(), 1);
+    EXPECT_TRUE(presenter.wasEndedByAnswer());
+
+    EXPECT_EQ(testsupport::tuningImage(userOctave2), before);
+    ASSERT_TRUE(testsupport::centerUndoManager().canUndo())
+        << "the pick before the dialog was taken back too";
+    ASSERT_TRUE(testsupport::centerUndoManager().undo());
+    EXPECT_FALSE(testsupport::centerUndoManager().canUndo());
 }
 
 TEST_F(TuningTemplateDialog, ListsTheTwentyTemplatesInTheDevicesOrder)

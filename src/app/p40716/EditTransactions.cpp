@@ -148,4 +148,16 @@ bool storeTuneOctEdit(int octaveIndex)
 {
     return performOne(transaction::pasteTuneOct, new p40716_action::SetTuneOctEditAction(octaveIndex));
 }
+
+bool joinTuneScaleEdit(int scaleIndex)
+{
+    return application::ApplicationUndoManager::getInstance()->perform(
+        new p40716_action::SetTuneScaleEditAction(scaleIndex));
+}
+
+bool joinTuneOctEdit(int octaveIndex)
+{
+    return application::ApplicationUndoManager::getInstance()->perform(
+        new p40716_action::SetTuneOctEditAction(octaveIndex));
+}
 } // namespace p40716_application

@@ -77,4 +77,8 @@ bool receiveTuneOct(int octaveIndex, const p40716_data::TuneOctData& octave);   
 // The tuning editor's edit buffer stored into the library.
 bool storeTuneScaleEdit(int scaleIndex); // "PasteTuneScale"
 bool storeTuneOctEdit(int octaveIndex);  // "PasteTuneOct"
+// The same, as part of the transaction the history stands on (the caller knows it is its own
+// step of the same kind): undo takes both back at once.
+bool joinTuneScaleEdit(int scaleIndex);
+bool joinTuneOctEdit(int octaveIndex);
 } // namespace p40716_application

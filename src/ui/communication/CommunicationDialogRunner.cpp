@@ -5,8 +5,9 @@
 namespace midi
 {
 CommunicationDialogRunner::CommunicationDialogRunner(MidiDeviceManager& manager,
-                                                     std::function<void()> callback)
-    : deviceManager(manager), afterPortFailure(std::move(callback))
+                                                     std::function<void()> callback,
+                                                     std::function<void()> preferences)
+    : deviceManager(manager), afterPortFailure(std::move(callback)), openPreferences(std::move(preferences))
 {
 }
 
@@ -14,6 +15,6 @@ int CommunicationDialogRunner::runModal(const juce::String& title, MidiCommunica
                                         bool keepOpenOnSuccess)
 {
     return MidiCommunicationDialog::runModal(title, process, keepOpenOnSuccess, deviceManager,
-                                             afterPortFailure);
+                                             afterPortFailure, openPreferences);
 }
 } // namespace midi

@@ -12,9 +12,11 @@ class MidiDeviceManager;
 class CommunicationDialogRunner : public MidiCommunicationRunner
 {
 public:
-    // afterPortFailure: what the windows do when the ports could not be opened.
+    // afterPortFailure: what the windows do when the ports could not be opened;
+    // openPreferences: what the dialog's Preferences button leads to once the dialog has closed.
     explicit CommunicationDialogRunner(MidiDeviceManager& deviceManager,
-                                       std::function<void()> afterPortFailure = {});
+                                       std::function<void()> afterPortFailure = {},
+                                       std::function<void()> openPreferences = {});
 
     int runModal(const juce::String& title, MidiCommunicationProcess& process,
                  bool keepOpenOnSuccess) override;
@@ -22,5 +24,6 @@ public:
 private:
     MidiDeviceManager& deviceManager;
     std::function<void()> afterPortFailure;
+    std::function<void()> openPreferences;
 };
 } // namespace midi

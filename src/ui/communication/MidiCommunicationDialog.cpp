@@ -23,7 +23,8 @@ constexpr int kStopTimeoutMs = 2000;
 
 int MidiCommunicationDialog::runModal(const juce::String& title, MidiCommunicationProcess& process,
                                       bool keepOpenOnSuccess, MidiDeviceManager& deviceManager,
-                                      std::function<void()> afterPortFailure)
+                                      std::function<void()> afterPortFailure,
+                                      std::function<void()> openPreferences)
 {
     // The exchange always shows; the scope only keeps menus and drops off meanwhile.
     ui::ModalDialogScope modalScope;
@@ -42,6 +43,13 @@ int MidiCommunicationDialog::runModal(const juce::String& title, MidiCommunicati
 
     window.clearContentComponent();
     dialog.reset();
+    if (result == preferencesChosen)
+    {
+        // The scope still holds: Preferences opens once the dialog is gone.
+        if (openPreferences)
+            juce::MessageManager::callAsync(std::move(openPreferences));
+        return 1;
+    }
     return result;
 }
 
@@ -79,6 +87,10 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
     addAndMakeVisible(okButton);
     okButton.setVisible(keepOpenOnSuccess);
 
+    preferencesButton.setButtonText(localizedText("ConnectionPreferencesButton"));
+    preferencesButton.addListener(this);
+    addChildComponent(preferencesButton);
+
     progressBar.setRange(0.0, 100.0, 1.0);
     progressBar.setTextBoxIsEditable(false);
     progressBar.setSliderStyle(juce::Slider::LinearBar);
@@ -97,6 +109,7 @@ MidiCommunicationDialog::MidiCommunicationDialog(MidiCommunicationProcess& proce
 
 MidiCommunicationDialog::~MidiCommunicationDialog()
 {
+    preferencesButton.removeListener(this);
     setLookAndFeel(nullptr);
     process.removeListener(this);
     thread->removeListener(this);
@@ -111,7 +124,7 @@ MidiCommunicationDialog::~MidiCommunicationDialog()
 
 int MidiCommunicationDialog::neededHeight() const
 {
-    return process.getDetail().isEmpty() ? heightWithoutDetail : heightWithDetail;
+    return detailText.isVisible() ? heightWithDetail : heightWithoutDetail;
 }
 
 void MidiCommunicationDialog::fitHeight()
@@ -126,14 +139,17 @@ void MidiCommunicationDialog::resized()
 {
     statusLabel.setBounds(20, 24, 420, 40);
     int y = 64;
-    if (process.getDetail().isNotEmpty())
+    if (detailText.isVisible())
     {
         detailText.setBounds(20, 52, 420, 45);
         y = 114;
     }
     progressBar.setBounds(20, y, 420, 24);
-    okButton.setBounds(352, y + 40, 88, 24);
-    cancelButton.setBounds(352, y + 40, 88, 24);
+    // Without the bar (nothing was exchanged) the buttons take its place.
+    const int buttonY = progressBar.isVisible() ? y + 40 : y;
+    okButton.setBounds(352, buttonY, 88, 24);
+    cancelButton.setBounds(352, buttonY, 88, 24);
+    preferencesButton.setBounds(352 - 8 - 140, buttonY, 140, 24);
 }
 
 void MidiCommunicationDialog::visibilityChanged()
@@ -158,6 +174,10 @@ void MidiCommunicationDialog::buttonClicked(juce::Button* button)
     if (button == &okButton)
     {
         endModalLoop(succeeded ? 0 : 1);
+    }
+    else if (button == &preferencesButton)
+    {
+        endModalLoop(preferencesChosen);
     }
     else if (button == &cancelButton)
     {
@@ -195,10 +215,13 @@ void MidiCommunicationDialog::handleAsyncUpdate()
     const auto* key = deviceManager.isDeviceAvailable() ? "ConnectionErrorFailedToOpenPort"
                                                         : "ConnectionErrorNotFoundquarvel";
     statusLabel.setText(localizedText(key), juce::dontSendNotification);
-    detailText.clear();
-    detailText.setVisible(false);
+    // Nothing was exchanged: no bar at 0, but where to look and the way to the ports.
+    detailText.setText(localizedText("ConnectionHintWhereToLook"), false);
+    detailText.setVisible(true);
+    progressBar.setVisible(false);
+    preferencesButton.setVisible(true);
     showOkButton();
-    setSize(width, heightWithoutDetail);
+    setSize(width, heightWithDetail - 40);
     resized();
     if (afterPortFailure)
         afterPortFailure();

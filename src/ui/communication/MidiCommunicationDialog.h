@@ -18,7 +18,9 @@ class MidiDeviceManager;
 // The modal window in which a user-started exchange runs: it opens the ports once it shows,
 // runs the process on a communication thread, follows its status, detail and progress,
 // offers Cancel when the process allows it, and ends either by closing itself (success) or
-// with an OK button under the texts of what went wrong.
+// with an OK button under the texts of what went wrong. When the quarvel cannot be reached at
+// all it says where to look (the ports in Preferences, the cable, the synth's MIDI filter) and
+// offers Preferences.
 class MidiCommunicationDialog : public juce::Component,
                                 public juce::Button::Listener,
                                 public MidiCommunicationProcessObserver,
@@ -33,9 +35,13 @@ public:
     // Shows the dialog with the process until it ends; 0 when the process succeeded, 1
     // otherwise (also when the ports could not be opened). Called on the message thread.
     // afterPortFailure runs when the ports could not be opened (the windows take their
-    // stored placement again).
+    // stored placement again); openPreferences once the dialog closed by its Preferences button.
     static int runModal(const juce::String& title, MidiCommunicationProcess& process, bool keepOpenOnSuccess,
-                        MidiDeviceManager& deviceManager, std::function<void()> afterPortFailure = {});
+                        MidiDeviceManager& deviceManager, std::function<void()> afterPortFailure = {},
+                        std::function<void()> openPreferences = {});
+
+    // What the dialog's modal loop ends with when Preferences was chosen.
+    static constexpr int preferencesChosen = 2;
 
     MidiCommunicationDialog(MidiCommunicationProcess& process, bool keepOpenOnSuccess,
                             MidiDeviceManager& deviceManager);
@@ -45,6 +51,9 @@ public:
 
     bool hasSucceeded() const { return succeeded; }
     bool hasStarted() const { return started; }
+    juce::TextButton& getPreferencesButton() { return preferencesButton; }
+    const juce::TextEditor& getDetailText() const { return detailText; }
+    const juce::Label& getStatusLabel() const { return statusLabel; }
 
     void resized() override;
     void visibilityChanged() override;
@@ -66,6 +75,7 @@ private:
     ui::ProgressBarComponent progressBar{"ProgressBar"};
     juce::TextButton okButton{"Button"};
     juce::TextButton cancelButton{"CancelButton"};
+    juce::TextButton preferencesButton{"PreferencesButton"};
 
     MidiCommunicationProcess& process;
     MidiDeviceManager& deviceManager;

@@ -3,6 +3,7 @@
 #include "app/FileDiscardChecker.h"
 #include "app/LastSavedFileStatus.h"
 #include "app/p40716/backup/BackupFolder.h"
+#include "app/p40716/report/ExchangeStatus.h"
 #include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
 #include "app/uistate/ModalDialogScope.h"
@@ -33,6 +34,14 @@ int firstSelectedProgram()
 bool scaleTarget()
 {
     return ui::tuningEditorState.isScaleTarget();
+}
+
+bool reportedDone(int code, const char* doneKey, const juce::File& file)
+{
+    if (code == 0 && doneKey != nullptr)
+        ExchangeStatus::getInstance()->set(localizedText(doneKey).replace("%1", file.getFileName()), false,
+                                           localizedText(doneKey).replace("%1", file.getFullPathName()));
+    return code == 0;
 }
 } // namespace
 
@@ -95,25 +104,25 @@ bool FileDialogProcessor::mayReplace(const juce::File& warnedAbout, const juce::
     return dialogs.askOkCancel(localizedText("FileReplaceCheckTitle"), message);
 }
 
-bool FileDialogProcessor::reportRead(int code)
+bool FileDialogProcessor::reportRead(int code, const char* doneKey, const juce::File& file)
 {
     if (code != 0)
         showReadError(code, dialogs);
-    return code == 0;
+    return reportedDone(code, doneKey, file);
 }
 
-bool FileDialogProcessor::reportReadOverDialog(int code)
+bool FileDialogProcessor::reportReadOverDialog(int code, const char* doneKey, const juce::File& file)
 {
     if (code != 0)
         showReadErrorOverDialog(code, dialogs);
-    return code == 0;
+    return reportedDone(code, doneKey, file);
 }
 
-bool FileDialogProcessor::reportWrite(int code)
+bool FileDialogProcessor::reportWrite(int code, const char* doneKey, const juce::File& file)
 {
     if (code != 0)
         showWriteError(code, dialogs);
-    return code == 0;
+    return reportedDone(code, doneKey, file);
 }
 
 bool FileDialogProcessor::openLibrary()
@@ -123,7 +132,7 @@ bool FileDialogProcessor::openLibrary()
     if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
     const auto chosen = chooseToOpen("FileOpenLibraryTitle", extension::library);
-    return chosen != juce::File() && reportRead(access.readLibrary(chosen));
+    return chosen != juce::File() && reportRead(access.readLibrary(chosen), "StatusOpened", chosen);
 }
 
 bool FileDialogProcessor::openBackup(const juce::File& backup)
@@ -135,14 +144,17 @@ bool FileDialogProcessor::openBackup(const juce::File& backup)
         return openProgramsBackup(backup);
     const auto place = BackupFolder::placeOf(backup);
     if (backup.hasFileExtension(extension::program))
-        return placeExists(place, LibraryData::numPrograms) && reportRead(access.readProgram(backup, place));
+        return placeExists(place, LibraryData::numPrograms) &&
+               reportRead(access.readProgram(backup, place), "StatusOpenedBackup", backup);
     if (backup.hasFileExtension(extension::tuneScale))
-        return placeExists(place, LibraryData::numScales) && reportRead(access.readTuneScale(backup, place));
+        return placeExists(place, LibraryData::numScales) &&
+               reportRead(access.readTuneScale(backup, place), "StatusOpenedBackup", backup);
     if (backup.hasFileExtension(extension::tuneOct))
-        return placeExists(place, LibraryData::numOctaves) && reportRead(access.readTuneOct(backup, place));
+        return placeExists(place, LibraryData::numOctaves) &&
+               reportRead(access.readTuneOct(backup, place), "StatusOpenedBackup", backup);
     if (application::FileDiscardChecker().check() != application::FileDiscardChecker::goOn)
         return false;
-    return reportRead(access.readBackupLibrary(backup));
+    return reportRead(access.readBackupLibrary(backup), "StatusOpenedBackup", backup);
 }
 
 bool FileDialogProcessor::openProgramsBackup(const juce::File& writeFolder)
@@ -160,7 +172,7 @@ bool FileDialogProcessor::openProgramsBackup(const juce::File& writeFolder)
     for (const auto& [place, file] : programs)
         if (!reportRead(access.readProgram(file, place)))
             return false;
-    return true;
+    return reportedDone(0, "StatusOpenedBackup", writeFolder);
 }
 
 bool FileDialogProcessor::placeExists(int place, int count)
@@ -189,13 +201,13 @@ bool FileDialogProcessor::save()
     // A document opened from the backups is saved elsewhere, under a name the user gives.
     if (!document.hasFile() || isBackupTarget(document.getFile()))
         return saveAs();
-    return reportWrite(access.writeLibrary(document.getFile()));
+    return reportWrite(access.writeLibrary(document.getFile()), "StatusSaved", document.getFile());
 }
 
 bool FileDialogProcessor::saveAs()
 {
     const auto chosen = chooseToSave("FileSaveLibraryTitle", extension::library);
-    return chosen != juce::File() && reportWrite(access.writeLibrary(chosen));
+    return chosen != juce::File() && reportWrite(access.writeLibrary(chosen), "StatusSaved", chosen);
 }
 
 bool FileDialogProcessor::importSyx()
@@ -244,7 +256,8 @@ bool FileDialogProcessor::loadProgram()
     if (!hasSelectedProgram())
         return false;
     const auto chosen = chooseToOpen("FileLoadProgramTitle", extension::program);
-    return chosen != juce::File() && reportRead(access.readProgram(chosen, firstSelectedProgram()));
+    return chosen != juce::File() &&
+           reportRead(access.readProgram(chosen, firstSelectedProgram()), "StatusLoaded", chosen);
 }
 
 bool FileDialogProcessor::saveProgram()
@@ -252,7 +265,8 @@ bool FileDialogProcessor::saveProgram()
     if (!hasSelectedProgram())
         return false;
     const auto chosen = chooseToSave("FileSaveProgramTitle", extension::program);
-    return chosen != juce::File() && reportWrite(access.writeProgram(chosen, firstSelectedProgram()));
+    return chosen != juce::File() &&
+           reportWrite(access.writeProgram(chosen, firstSelectedProgram()), "StatusSaved", chosen);
 }
 
 bool FileDialogProcessor::loadTuning()
@@ -261,10 +275,12 @@ bool FileDialogProcessor::loadTuning()
     if (scaleTarget())
     {
         const auto chosen = chooseToOpen("FileLoadTuneScaleTitle", extension::tuneScale);
-        return chosen != juce::File() && reportRead(access.readTuneScale(chosen, target.scaleIndex()));
+        return chosen != juce::File() &&
+               reportRead(access.readTuneScale(chosen, target.scaleIndex()), "StatusLoaded", chosen);
     }
     const auto chosen = chooseToOpen("FileLoadTuneOctTitle", extension::tuneOct);
-    return chosen != juce::File() && reportRead(access.readTuneOct(chosen, target.octaveIndex()));
+    return chosen != juce::File() &&
+           reportRead(access.readTuneOct(chosen, target.octaveIndex()), "StatusLoaded", chosen);
 }
 
 bool FileDialogProcessor::saveTuning()
@@ -273,24 +289,27 @@ bool FileDialogProcessor::saveTuning()
     if (scaleTarget())
     {
         const auto chosen = chooseToSave("FileSaveTuneScaleTitle", extension::tuneScale);
-        return chosen != juce::File() && reportWrite(access.writeTuneScale(chosen, target.scaleIndex()));
+        return chosen != juce::File() &&
+               reportWrite(access.writeTuneScale(chosen, target.scaleIndex()), "StatusSaved", chosen);
     }
     const auto chosen = chooseToSave("FileSaveTuneOctTitle", extension::tuneOct);
-    return chosen != juce::File() && reportWrite(access.writeTuneOct(chosen, target.octaveIndex()));
+    return chosen != juce::File() &&
+           reportWrite(access.writeTuneOct(chosen, target.octaveIndex()), "StatusSaved", chosen);
 }
 
 bool FileDialogProcessor::importScala()
 {
     const auto* title = scaleTarget() ? "FileImportTuneScaleTitle" : "FileImportTuneOctTitle";
     const auto chosen = chooseToOpen(title, extension::scala, true);
-    return chosen != juce::File() && reportReadOverDialog(access.importScala(chosen));
+    return chosen != juce::File() &&
+           reportReadOverDialog(access.importScala(chosen), "StatusImported", chosen);
 }
 
 bool FileDialogProcessor::importMap()
 {
     const auto* title = scaleTarget() ? "FileImportTuneMapScaleTitle" : "FileImportTuneMapOctTitle";
     const auto chosen = chooseToOpen(title, extension::keyboardMap, true);
-    return chosen != juce::File() && reportReadOverDialog(access.importMap(chosen));
+    return chosen != juce::File() && reportReadOverDialog(access.importMap(chosen), "StatusImported", chosen);
 }
 
 bool FileDialogProcessor::exportScala()
@@ -303,19 +322,21 @@ bool FileDialogProcessor::exportScala()
     const auto target = ui::tuningEditorState.editTarget;
     if (!reportWrite(access.exportScala(chosen, target)))
         return false;
-    return reportWrite(access.exportMap(chosen.withFileExtension(extension::keyboardMap), target));
+    return reportWrite(access.exportMap(chosen.withFileExtension(extension::keyboardMap), target),
+                       "StatusExported", chosen);
 }
 
 bool FileDialogProcessor::importPresetFile()
 {
     const auto chosen = chooseToOpen("FileImportPresetTitle", extension::preset);
-    return chosen != juce::File() && reportRead(access.importPresetFile(chosen));
+    return chosen != juce::File() && reportRead(access.importPresetFile(chosen), "StatusImported", chosen);
 }
 
 bool FileDialogProcessor::importQuenorEditorFile()
 {
     const auto chosen = chooseToOpen("FileImportQeTitle", extension::quenorEditor);
-    return chosen != juce::File() && reportRead(access.importQuenorEditorFile(chosen));
+    return chosen != juce::File() &&
+           reportRead(access.importQuenorEditorFile(chosen), "StatusImported", chosen);
 }
 
 bool FileDialogProcessor::makePresetFile()
@@ -331,6 +352,7 @@ bool FileDialogProcessor::makePresetFile()
             return false;
         information = dialogs.askPresetInformation();
     }
-    return information.has_value() && reportWrite(access.writePresetFile(chosen, *information));
+    return information.has_value() &&
+           reportWrite(access.writePresetFile(chosen, *information), "StatusSaved", chosen);
 }
 } // namespace p40716_application

@@ -70,10 +70,12 @@ private:
     // True when `place` is one of `count` places; otherwise says the backup has no place.
     bool placeExists(int place, int count);
     bool isBackupTarget(const juce::File& target) const;
-    bool reportRead(int code);
+    // A failure goes to the "Error" box; success, when doneKey names it ("Saved %1"), to the
+    // status line with the file's name, its full path as the tooltip.
+    bool reportRead(int code, const char* doneKey = nullptr, const juce::File& file = {});
     // The Scala imports also run from inside the import dialog: their errors show above it.
-    bool reportReadOverDialog(int code);
-    bool reportWrite(int code);
+    bool reportReadOverDialog(int code, const char* doneKey, const juce::File& file);
+    bool reportWrite(int code, const char* doneKey = nullptr, const juce::File& file = {});
 
     FileDialogInteraction& dialogs;
     FileAccessProcessor access;

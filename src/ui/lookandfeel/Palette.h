@@ -33,6 +33,8 @@ constexpr juce::uint32 accentText = 0xffffffff;
 constexpr juce::uint32 menuBar = 0xffd3d3d3;
 constexpr juce::uint32 menuBackground = 0xffd3d3d3;
 constexpr juce::uint32 menuText = 0xff000000;
+// A menu title under the pointer while no menu is open.
+constexpr juce::uint32 menuHover = 0xffb4b4b4;
 
 // The graphite of the lists and of the headers above them.
 constexpr juce::uint32 graphite = 0xff262626;

@@ -30,11 +30,15 @@ p40716_data::LibraryData& editedLibrary()
     return p40716_data::DataCenter::getInstance()->library();
 }
 
-// The line of the last exchange, with the steps it asked or sent again.
-void showStatus(const juce::String& text, bool failed, const p40716_midi::MidiCommunicationManager& manager)
+// The line of the last exchange, with the steps it asked or sent again; the backup's whole
+// path goes to the tooltip.
+void showStatus(const juce::String& text, bool failed, const p40716_midi::MidiCommunicationManager& manager,
+                const juce::Array<juce::File>& backupFiles = {})
 {
-    p40716_application::ExchangeStatus::getInstance()->set(
-        report::withRetries(text, manager.getLastOutcome().retries), failed);
+    const auto line = report::withRetries(text, manager.getLastOutcome().retries);
+    const auto path = report::backupPath(backupFiles);
+    p40716_application::ExchangeStatus::getInstance()->set(line, failed,
+                                                           path.isEmpty() ? line : line + "\n" + path);
 }
 
 // What a receive brought, as a snapshot of the synth in the sound collection.
@@ -75,7 +79,7 @@ void DeviceCommands::reportFailure(const juce::Array<juce::File>& backupFiles)
     const auto& outcome = manager.getLastOutcome();
     showStatus(
         report::failed(outcome.title, outcome.milliseconds, outcome.message, outcome.detail, backupFiles),
-        true, manager);
+        true, manager, backupFiles);
 }
 
 void DeviceCommands::receiveLibrary()
@@ -114,11 +118,11 @@ void DeviceCommands::write(DeviceMemoryItems items)
     const auto kept = backup != nullptr ? backup->getLastKept() : juce::Array<juce::File>();
     const auto& outcome = manager.getLastOutcome();
     if (ok)
-        showStatus(report::wrote(items, outcome.milliseconds, verify, kept), false, manager);
+        showStatus(report::wrote(items, outcome.milliseconds, verify, kept), false, manager, kept);
     else if (outcome.code == midi::MidiCommunicationErrorCode::VerifyReadBackFailed)
         showStatus(report::writtenButNotVerified(outcome.title, outcome.milliseconds, outcome.message,
                                                  outcome.detail, kept),
-                   true, manager);
+                   true, manager, kept);
     else
         reportFailure(kept);
 }

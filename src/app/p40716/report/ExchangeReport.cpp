@@ -33,12 +33,13 @@ juce::String listed(const juce::StringArray& parts)
     return text;
 }
 
+// The whole path is the tooltip's: the line names only the file or the folder.
 juce::String backupText(const juce::Array<juce::File>& files)
 {
     if (files.size() == 1)
-        return files.getFirst().getFullPathName();
+        return files.getFirst().getFileName();
     return filled("ExchangeReportBackupFiles",
-                  {files.getFirst().getParentDirectory().getFullPathName(), juce::String(files.size())});
+                  {files.getFirst().getParentDirectory().getFileName(), juce::String(files.size())});
 }
 
 juce::String joined(const juce::StringArray& sentences)
@@ -149,6 +150,14 @@ juce::String withRetries(const juce::String& line, int retries)
     if (retries <= 0)
         return line;
     return joined({line, counted(retries, "ExchangeReportOneRetry", "ExchangeReportRetries")});
+}
+
+juce::String backupPath(const juce::Array<juce::File>& backupFiles)
+{
+    if (backupFiles.isEmpty())
+        return {};
+    const auto& first = backupFiles.getFirst();
+    return (backupFiles.size() == 1 ? first : first.getParentDirectory()).getFullPathName();
 }
 
 juce::String done(const juce::String& title, juce::uint32 milliseconds)

@@ -18,8 +18,8 @@ juce::String duration(juce::uint32 milliseconds);
 
 // "Received 100 programs, 6 user scales and 6 user octaves in 18.4 s"
 juce::String received(const p40716_data::DeviceMemoryItems& items, juce::uint32 milliseconds);
-// "Wrote 3 programs in 1.2 s; verified; backup in /…/Backups (3 files)": verified and the
-// backup only when they were done.
+// "Wrote 3 programs in 1.2 s; verified; backup in 2026-01-02 10-11-12 Write (3 files)":
+// verified and the backup only when they were done; the backup by its file's or folder's name.
 juce::String wrote(const p40716_data::DeviceMemoryItems& items, juce::uint32 milliseconds, bool verified,
                    const juce::Array<juce::File>& backupFiles);
 // "Compared 100 programs, 6 user scales and 6 user octaves with the quarvel in 18.4 s:
@@ -36,6 +36,9 @@ juce::String withRetries(const juce::String& line, int retries);
 juce::String writtenButNotVerified(const juce::String& title, juce::uint32 milliseconds,
                                    const juce::String& message, const juce::String& detail,
                                    const juce::Array<juce::File>& backupFiles = {});
+// The backup's whole path, for the line's tooltip: the file, or the folder of several files;
+// empty without a backup.
+juce::String backupPath(const juce::Array<juce::File>& backupFiles);
 // "Transmit Current Tuning done in 0.2 s": an exchange with nothing to count.
 juce::String done(const juce::String& title, juce::uint32 milliseconds);
 } // namespace p40716_application::exchange_report

@@ -2,9 +2,10 @@
 
 namespace p40716_application
 {
-void ExchangeStatus::set(const juce::String& newText, bool newFailed)
+void ExchangeStatus::set(const juce::String& newText, bool newFailed, const juce::String& newFullText)
 {
     text = newText;
+    fullText = newFullText;
     failed = newFailed;
     forEachListener([](ExchangeStatusObserver& observer) { observer.exchangeStatusChanged(); });
 }

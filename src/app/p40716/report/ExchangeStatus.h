@@ -14,17 +14,20 @@ public:
     virtual void exchangeStatusChanged() = 0;
 };
 
-// What the last exchange with the device did, in one line the main window shows until the
-// next exchange. Message thread only; observers hear of a change at once.
+// What the last exchange with the device, or the last file command, did: one line the main
+// window shows until the next one, with a fuller text (whole paths) for its tooltip. Message
+// thread only; observers hear of a change at once.
 class ExchangeStatus : public Singleton<ExchangeStatus>,
                        public ListenerHolder<ExchangeStatusObserver>,
                        public juce::DeletedAtShutdown
 {
 public:
-    void set(const juce::String& text, bool failed);
+    // Without a fuller text the tooltip is the line itself.
+    void set(const juce::String& text, bool failed, const juce::String& fullText = {});
     void clear() { set({}, false); }
 
     const juce::String& getText() const { return text; }
+    const juce::String& getFullText() const { return fullText.isNotEmpty() ? fullText : text; }
     bool isFailure() const { return failed; }
 
 private:
@@ -32,6 +35,7 @@ private:
     ExchangeStatus() = default;
 
     juce::String text;
+    juce::String fullText;
     bool failed = false;
 };
 } // namespace p40716_application

@@ -9,7 +9,7 @@
 AboutComponent::AboutComponent()
     : picture(p40716_ui::ImageResources::get(p40716_ui::EmbeddedImage::aboutPicture))
 {
-    versionLabel.setText(juce::String("version: ") + application::applicationVersion,
+    versionLabel.setText(localizedText("AboutVersion").replace("%1", application::applicationVersion),
                          juce::dontSendNotification);
     copyrightLabel.setText(copyrightLine, juce::dontSendNotification);
     for (auto* label : {&versionLabel, &copyrightLabel})

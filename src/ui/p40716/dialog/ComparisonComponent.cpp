@@ -8,7 +8,46 @@ namespace
 {
 constexpr int placeWidth = 120;
 constexpr int nameWidth = 190;
+constexpr int headingHeight = 22;
+constexpr int columnGap = 6;
+
+// Draws three texts at the columns' places: the place, the document's name, the status.
+void drawComparisonColumns(juce::Graphics& g, const juce::StringArray& texts, int width, int height)
+{
+    g.drawText(texts[0], columnGap, 0, placeWidth - columnGap, height, juce::Justification::centredLeft,
+               true);
+    g.drawText(texts[1], placeWidth, 0, nameWidth - columnGap, height, juce::Justification::centredLeft,
+               true);
+    g.drawText(texts[2], placeWidth + nameWidth, 0, width - placeWidth - nameWidth - columnGap, height,
+               juce::Justification::centredLeft, true);
+}
 } // namespace
+
+class ComparisonComponent::Headings : public juce::Component
+{
+public:
+    explicit Headings(juce::StringArray textsToShow) : texts(std::move(textsToShow))
+    {
+        setSize(100, headingHeight);
+    }
+
+    void paint(juce::Graphics& g) override
+    {
+        g.fillAll(juce::Colour(ui::palette::graphite));
+        g.setColour(juce::Colour(ui::palette::graphiteText));
+        g.setFont(juce::Font(ui::palette::smallTextHeight, juce::Font::bold));
+        drawComparisonColumns(g, texts, getWidth(), getHeight());
+    }
+
+private:
+    const juce::StringArray texts;
+};
+
+juce::StringArray ComparisonComponent::getColumnHeadings() const
+{
+    return {localizedText("ComparisonColumnPlace"), localizedText("ComparisonColumnDocument"),
+            localizedText("ComparisonColumnDevice")};
+}
 
 ComparisonComponent::ComparisonComponent(std::vector<p40716_application::ComparisonRow> rowsToShow,
                                          const juce::String& summaryText)
@@ -20,6 +59,7 @@ ComparisonComponent::ComparisonComponent(std::vector<p40716_application::Compari
 
     addChild(list);
     ui::list_dialog::setUpList(list, *this);
+    list.setHeaderComponent(std::make_unique<Headings>(getColumnHeadings()));
 
     okButton.setButtonText(localizedText("CommonOK"));
     okButton.addListener(this);
@@ -54,11 +94,16 @@ void ComparisonComponent::paintListBoxItem(int rowNumber, juce::Graphics& g, int
         g.fillAll(juce::Colour(ui::palette::buttonFace));
     g.setFont(juce::Font(ui::palette::smallTextHeight));
     g.setColour(juce::Colour(row.differs ? ui::palette::accent : ui::palette::text));
-    const int gap = 6;
-    g.drawText(row.place, gap, 0, placeWidth - gap, height, juce::Justification::centredLeft, true);
-    g.drawText(row.name, placeWidth, 0, nameWidth - gap, height, juce::Justification::centredLeft, true);
-    g.drawFittedText(row.status, placeWidth + nameWidth, 0, width - placeWidth - nameWidth - gap, height,
-                     juce::Justification::centredLeft, 1, 0.8f);
+    // A status too long for its column ends in an ellipsis, never squeezed.
+    drawComparisonColumns(g, {row.place, row.name, row.status}, width, height);
+}
+
+juce::String ComparisonComponent::getTooltipForRow(int rowNumber)
+{
+    if (rowNumber < 0 || rowNumber >= getNumRows())
+        return {};
+    const auto& row = rows[static_cast<size_t>(rowNumber)];
+    return row.place + "  " + row.name + "  " + row.status;
 }
 
 void ComparisonComponent::buttonClicked(juce::Button* button)

@@ -35,6 +35,12 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         addChild(*box);
     }
 
+    const std::pair<juce::Label*, const char*> captions[] = {
+        {&dataIdLabel, "PresetInformationDataId"},       {&nameLabel, "PresetInformationName"},
+        {&authorLabel, "PresetInformationAuthor"},       {&dateLabel, "PresetInformationDate"},
+        {&copyrightLabel, "PresetInformationCopyright"}, {&versionLabel, "PresetInformationVersion"}};
+    for (const auto& [label, key] : captions)
+        label->setText(localizedText(key), juce::dontSendNotification);
     for (auto* label : {&dataIdLabel, &nameLabel, &authorLabel, &dateLabel, &copyrightLabel, &versionLabel,
                         &programCountLabel})
     {

@@ -1,18 +1,12 @@
 #include "ui/p40716/lookandfeel/DefaultLookAndFeel.h"
 
-#include "app/p40716/text/CurrentLanguageModel.h"
 #include "ui/FontLibrary.h"
 
 namespace p40716_ui
 {
-DefaultLookAndFeel::DefaultLookAndFeel()
-{
-    japanese = p40716_application::CurrentLanguageModel::getInstance()->getLanguage() ==
-               p40716_application::UiLanguage::japanese;
-    // Japanese glyphs need the room: both menu fonts are a point smaller.
-    menuBarFontHeight = japanese ? 12 : 14;
-    menuBarItemFontHeight = japanese ? 11 : 13;
-}
+// Both languages read at one size: the named menu font takes a family that covers Japanese
+// when the language is Japanese.
+DefaultLookAndFeel::DefaultLookAndFeel() = default;
 
 void DefaultLookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int, int)
 {
@@ -41,8 +35,6 @@ void DefaultLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectan
 
 juce::Font DefaultLookAndFeel::getPopupMenuFont()
 {
-    if (japanese)
-        return juce::Font((float)menuBarFontHeight, juce::Font::plain);
     return ui::FontLibrary::getInstance()->getFont("PopupMenuxLookAndFeel");
 }
 
@@ -65,21 +57,16 @@ juce::Font DefaultLookAndFeel::getMenuBarFont(juce::MenuBarComponent&, int, cons
 }
 
 void DefaultLookAndFeel::drawMenuBarItem(juce::Graphics& g, int width, int height, int,
-                                         const juce::String& itemText, bool, bool isMenuOpen, bool,
-                                         juce::MenuBarComponent&)
+                                         const juce::String& itemText, bool isMouseOverItem, bool isMenuOpen,
+                                         bool, juce::MenuBarComponent&)
 {
+    if (isMenuOpen)
+        g.fillAll(juce::Colour(highlightColour));
+    else if (isMouseOverItem)
+        g.fillAll(juce::Colour(ui::palette::menuHover));
     g.setColour(juce::Colours::black);
     g.drawLine((float)width, 0.0f, (float)width, (float)height, 0.5f);
-
-    if (isMenuOpen)
-    {
-        g.fillAll(juce::Colour(highlightColour));
-        g.setColour(juce::Colours::white);
-    }
-    else
-    {
-        g.setColour(juce::Colours::black);
-    }
+    g.setColour(isMenuOpen ? juce::Colours::white : juce::Colours::black);
     g.setFont(juce::Font((float)menuBarItemFontHeight, juce::Font::plain));
     g.drawText(itemText, 0, 0, width, height, juce::Justification::centred, false);
 }

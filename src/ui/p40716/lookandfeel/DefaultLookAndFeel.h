@@ -7,8 +7,7 @@ namespace p40716_ui
 {
 // The main window's look: a light grey menu bar of equal-width titles, translucent menus and
 // dark red for the open title and the highlighted item, drawn as the classic stock menus.
-// Everything else is the program's look. The language decides the menu font sizes once, at
-// construction.
+// Everything else is the program's look. Menus have one size in every language.
 class DefaultLookAndFeel : public ui::ApplicationLookAndFeel
 {
 public:
@@ -39,7 +38,6 @@ public:
                          bool isMouseOverBar, juce::MenuBarComponent& menuBar) override;
 
 private:
-    bool japanese = false;
     int menuBarFontHeight = 14;
     int menuBarItemFontHeight = 13;
 };

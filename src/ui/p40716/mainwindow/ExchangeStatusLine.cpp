@@ -46,6 +46,6 @@ void ExchangeStatusLine::exchangeStatusChanged()
     label.setColour(juce::Label::textColourId,
                     juce::Colour(current.isFailure() ? ui::palette::accent : ui::palette::menuText));
     label.setText(current.getText(), juce::dontSendNotification);
-    label.setTooltip(current.getText());
+    label.setTooltip(current.getFullText());
 }
 } // namespace p40716_ui

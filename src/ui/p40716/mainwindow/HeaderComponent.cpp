@@ -22,7 +22,7 @@ HeaderComponent::HeaderComponent()
     setUpButton(writeAllButton, "WRITE ALL", writeAllCommand);
     setUpButton(receiveAllButton, "RECEIVE ALL", receiveAllCommand);
 
-    setSize(790, 100);
+    setSize(designWidth, 100);
     p40716_data::CurrentProgramData::getInstance()->addListener(this);
     data::DataChangeBroadcaster::getInstance()->addListener(this);
     updateProgramDisplay();
@@ -62,17 +62,29 @@ void HeaderComponent::updateProgramDisplay()
                             current.getCurrentProgram().getName().trim());
 }
 
+int HeaderComponent::displayShift() const
+{
+    return juce::jmax(0, getWidth() - designWidth) / 2;
+}
+
+int HeaderComponent::buttonShift() const
+{
+    return juce::jmax(0, getWidth() - designWidth);
+}
+
 void HeaderComponent::paint(juce::Graphics& g)
 {
+    // The logo keeps the left edge, the display the middle, the buttons the right edge.
+    const auto shift = static_cast<float>(displayShift());
     g.setColour(juce::Colours::black);
-    g.fillRect(276, 12, 212, 42);
+    g.fillRect(276 + displayShift(), 12, 212, 42);
     g.drawImage(logo, {20.0f, 8.0f, 220.0f, 48.0f}, juce::RectanglePlacement::stretchToFit);
-    g.drawImage(displayFrame, {254.0f, 8.0f, 264.0f, 52.0f}, juce::RectanglePlacement::stretchToFit);
+    g.drawImage(displayFrame, {254.0f + shift, 8.0f, 264.0f, 52.0f}, juce::RectanglePlacement::stretchToFit);
 }
 
 void HeaderComponent::resized()
 {
-    display.setBounds(290, 14, 204, 40);
-    writeAllButton.setBounds(579, 8, 80, 24);
-    receiveAllButton.setBounds(579, 37, 80, 24);
+    display.setBounds(290 + displayShift(), 14, 204, 40);
+    writeAllButton.setBounds(579 + buttonShift(), 8, 80, 24);
+    receiveAllButton.setBounds(579 + buttonShift(), 37, 80, 24);
 }

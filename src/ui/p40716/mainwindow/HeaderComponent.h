@@ -35,6 +35,12 @@ public:
     void buttonClicked(juce::Button*) override {}
 
 private:
+    // The width the header's parts were placed for; a wider header moves the display and the
+    // buttons along with the centre and the right edge.
+    static constexpr int designWidth = 790;
+    int displayShift() const;
+    int buttonShift() const;
+
     void setUpButton(ui::ImageTextButton& button, const juce::String& text, int commandId);
 
     ProgramNameDisplayComponent display;

@@ -5,6 +5,7 @@
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "ui/WindowSystemFlush.h"
+#include "ui/menubar/DesktopMenuBar.h"
 #include "ui/p40716/lookandfeel/ImageResources.h"
 #include "ui/p40716/lookandfeel/TooltipWindowManager.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
@@ -29,6 +30,11 @@ juce::Array<juce::Rectangle<int>> visibleScreenAreas()
         areas.add(display.userArea);
     return areas;
 }
+juce::Rectangle<int> primaryScreenArea()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return display != nullptr ? display->userArea : juce::Rectangle<int>();
+}
 } // namespace
 
 MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToUse)
@@ -47,9 +53,12 @@ MainAppWindow::MainAppWindow(p40716_preferences::PreferencesData& preferencesToU
     // strip to the menu bar.
     auto* commands = p40716_ui::MainWindowCommands::installed();
     if (commands != nullptr)
+    {
         setMenuBar(&commands->getMenuBarModel(), menuBarHeight);
+        setMenuBarComponent(new ui::DesktopMenuBar(&commands->getMenuBarModel()));
+    }
     setContentOwned(new MainComponent(preferences), true);
-    firstStartBounds = getLocalBounds();
+    smallestBounds = getLocalBounds();
     restorePlacement();
     if (commands != nullptr)
         addKeyListener(commands->getCommandManager().getKeyMappings());
@@ -97,12 +106,17 @@ void MainAppWindow::restorePlacement()
     // Never smaller than at first start, where every part of both pages shows; as large as
     // the screen allows, maximised included.
     using Limits = p40716_ui::WindowPlacement;
-    setResizeLimits(firstStartBounds.getWidth(), firstStartBounds.getHeight(), Limits::maximumWidth,
+    setResizeLimits(smallestBounds.getWidth(), smallestBounds.getHeight(), Limits::maximumWidth,
                     Limits::maximumHeight);
     if (placement.centred)
     {
-        centreWithSize(juce::jmax(placement.bounds.getWidth(), firstStartBounds.getWidth()),
-                       juce::jmax(placement.bounds.getHeight(), firstStartBounds.getHeight()));
+        // Nothing stored yet: a size that suits the screen, remembered from then on.
+        const bool sizeStored = preferences.getInt(keys::mainWindowWidth, -1) >= 0 &&
+                                preferences.getInt(keys::mainWindowHeight, -1) >= 0;
+        const auto size =
+            sizeStored ? placement.bounds : Limits::firstStartSize(primaryScreenArea(), smallestBounds);
+        centreWithSize(juce::jmax(size.getWidth(), smallestBounds.getWidth()),
+                       juce::jmax(size.getHeight(), smallestBounds.getHeight()));
         return;
     }
 

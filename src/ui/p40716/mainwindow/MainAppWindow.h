@@ -28,8 +28,9 @@ public:
     // Puts the window where the preferences say, or centres it when they hold no position.
     void restorePlacement();
 
-    // The size the window takes at first start, and its smallest size.
-    juce::Rectangle<int> getFirstStartBounds() const { return firstStartBounds; }
+    // The smallest size: the content's preferred size below the menu bar, where every part of
+    // both pages shows. At first start the window takes more when the screen has room.
+    juce::Rectangle<int> getSmallestBounds() const { return smallestBounds; }
 
     // The bounds last moved or resized to, written to the preferences when the window goes.
     juce::Rectangle<int> getRememberedBounds() const { return rememberedBounds; }
@@ -46,7 +47,7 @@ private:
 
     p40716_preferences::PreferencesData& preferences;
     juce::Rectangle<int> rememberedBounds;
-    juce::Rectangle<int> firstStartBounds;
+    juce::Rectangle<int> smallestBounds;
     std::unique_ptr<p40716_ui::DefaultLookAndFeel> lookAndFeel;
     // Every window of the program gets its repaints to the screen without vertical blanks too.
     ui::RepaintFallback repaintFallback{*this};

@@ -14,6 +14,12 @@ public:
     TuningEditComponent& getTuningEditor() { return tuningEditor; }
     const p40716_ui::EmbeddedPicture& getBackground() const { return background; }
 
+    // Where the tuning editor's parts area goes on a page of this size: scaled to fill it as far
+    // as the proportions allow, centred.
+    static juce::AffineTransform editorPlacement(int pageWidth, int pageHeight);
+    // Below this the editor is not enlarged.
+    static constexpr double minimumEnlargement = 1.02;
+
     void paint(juce::Graphics& g) override;
     void resized() override;
 

@@ -11,6 +11,16 @@ WindowPlacement WindowPlacement::fromStoredValues(int x, int y, int width, int h
     return placement;
 }
 
+juce::Rectangle<int> WindowPlacement::firstStartSize(juce::Rectangle<int> screenArea,
+                                                     juce::Rectangle<int> preferred)
+{
+    if (screenArea.isEmpty())
+        return preferred.withZeroOrigin();
+    // On a screen smaller than the content the content wins: the window never cuts it.
+    return {juce::jmax(preferred.getWidth(), screenArea.getWidth() * 2 / 3),
+            juce::jmax(preferred.getHeight(), screenArea.getHeight() * 2 / 3)};
+}
+
 juce::Rectangle<int> keepWithinVisibleArea(juce::Rectangle<int> bounds,
                                            const juce::Array<juce::Rectangle<int>>& visibleAreas)
 {

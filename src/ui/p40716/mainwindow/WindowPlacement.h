@@ -19,6 +19,11 @@ struct WindowPlacement
     juce::Rectangle<int> bounds;
 
     static WindowPlacement fromStoredValues(int x, int y, int width, int height);
+
+    // The size at first start, when nothing is stored: about two thirds of the screen's
+    // visible area each way, never smaller than the content needs.
+    static juce::Rectangle<int> firstStartSize(juce::Rectangle<int> screenArea,
+                                               juce::Rectangle<int> preferred);
 };
 
 // The bounds moved and, if need be, shrunk into the visible area of the screen that shows

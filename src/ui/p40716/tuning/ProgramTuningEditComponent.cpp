@@ -1,11 +1,16 @@
 #include "ui/p40716/tuning/ProgramTuningEditComponent.h"
 
+#include "app/text/LocalizedText.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "data/p40716/DataCenter.h"
 #include "ui/p40716/tuning/TuningChoices.h"
 
 ProgramTuningEditComponent::ProgramTuningEditComponent()
 {
+    label.setText(localizedText("ProgramTuningDialogLabel"), juce::dontSendNotification);
+    label.attachToComponent(&comboBox, false);
+    addChild(label);
+
     p40716_ui::tuningChoices::setUp(comboBox, p40716_ui::tuningChoices::numWithUserTunings);
     addChild(comboBox);
     comboBox.addListener(this);
@@ -27,7 +32,7 @@ ProgramTuningEditComponent::ProgramTuningEditComponent()
         button->addListener(this);
     }
 
-    setSize(206, 100);
+    setSize(400, 124);
 }
 
 ProgramTuningEditComponent::~ProgramTuningEditComponent()
@@ -39,9 +44,10 @@ ProgramTuningEditComponent::~ProgramTuningEditComponent()
 
 void ProgramTuningEditComponent::resized()
 {
-    comboBox.setBounds(32, 24, 150, 24);
-    okButton.setBounds(16, 64, 78, 24);
-    cancelButton.setBounds(112, 64, 78, 24);
+    // The label above the box, the buttons right-aligned below it, 16 pixels from every edge.
+    comboBox.setBounds(16, 40, getWidth() - 32, 24);
+    cancelButton.setBounds(getWidth() - 16 - 80, 84, 80, 24);
+    okButton.setBounds(cancelButton.getX() - 8 - 80, 84, 80, 24);
 }
 
 // A pick only counts once it is confirmed with "OK".

@@ -18,6 +18,7 @@ public:
     juce::ComboBox& getComboBox() { return comboBox; }
     juce::TextButton& getOkButton() { return okButton; }
     juce::TextButton& getCancelButton() { return cancelButton; }
+    const juce::Label& getLabel() const { return label; }
 
     void resized() override;
     void comboBoxChanged(juce::ComboBox* box) override;
@@ -25,6 +26,7 @@ public:
 
 private:
     p40716_data::ProgramTuning programTuning;
+    juce::Label label;
     juce::ComboBox comboBox{"new combo box"};
     juce::TextButton okButton{"new button"};
     juce::TextButton cancelButton{"new button"};

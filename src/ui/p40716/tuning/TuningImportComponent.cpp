@@ -6,6 +6,8 @@
 
 TuningImportComponent::TuningImportComponent()
 {
+    mapFileLabel.setText(localizedText("ImportTuningMapFile"), juce::dontSendNotification);
+    scalaFileLabel.setText(localizedText("ImportTuningScalaFile"), juce::dontSendNotification);
     for (auto* label : {&mapFileLabel, &scalaFileLabel})
     {
         setUpLabel(*label);

@@ -1,34 +1,56 @@
 #include "ui/p40716/tuning/TuningTemplateComponent.h"
 
+#include "app/ApplicationUndoManager.h"
 #include "app/DataChangeBroadcaster.h"
 #include "app/p40716/CurrentTuneOctData.h"
 #include "app/p40716/CurrentTuneScaleData.h"
+#include "app/text/LocalizedText.h"
 #include "app/uistate/EditorPageState.h"
 #include "ui/p40716/tuning/TuningChoices.h"
 
-TuningTemplateComponent::TuningTemplateComponent()
+namespace
 {
+int undoableSteps()
+{
+    return application::ApplicationUndoManager::getInstance()->getUndoDescriptions().size();
+}
+} // namespace
+
+TuningTemplateComponent::TuningTemplateComponent() : stepsBefore(undoableSteps())
+{
+    label.setText(localizedText("TuningTemplateDialogLabel"), juce::dontSendNotification);
+    label.attachToComponent(&comboBox, false);
+    addChild(label);
+
     p40716_ui::tuningChoices::setUp(comboBox, p40716_ui::tuningChoices::numTemplates);
     addChild(comboBox);
     comboBox.addListener(this);
 
     okButton.setButtonText("OK");
-    addChild(okButton);
-    okButton.addListener(this);
+    // The framework's translation set carries the Japanese word.
+    cancelButton.setButtonText(juce::translate("Cancel"));
+    for (auto* button : {&okButton, &cancelButton})
+    {
+        addChild(*button);
+        button->addListener(this);
+    }
 
-    setSize(250, 100);
+    setSize(400, 124);
 }
 
 TuningTemplateComponent::~TuningTemplateComponent()
 {
     comboBox.removeListener(this);
     okButton.removeListener(this);
+    cancelButton.removeListener(this);
 }
 
 void TuningTemplateComponent::resized()
 {
-    comboBox.setBounds(32, 24, 184, 24);
-    okButton.setBounds(136, 64, 78, 24);
+    // The label above the box, the buttons right-aligned below it, 16 pixels from every edge.
+    comboBox.setBounds(16, 40, getWidth() - 32, 24);
+    cancelButton.setBounds(getWidth() - 16 - 80, 84, 80, 24);
+    okButton.setBounds(cancelButton.getX() - 8 - 80, 84, 80, 24);
 }
 
 void TuningTemplateComponent::comboBoxChanged(juce::ComboBox*)
@@ -45,5 +67,16 @@ void TuningTemplateComponent::comboBoxChanged(juce::ComboBox*)
 void TuningTemplateComponent::buttonClicked(juce::Button* button)
 {
     if (button == &okButton)
+    {
         endDialog(1);
+    }
+    else if (button == &cancelButton)
+    {
+        auto& history = *application::ApplicationUndoManager::getInstance();
+        for (int step = undoableSteps(); step > stepsBefore && history.undo(); --step)
+        {
+        }
+        data::DataChangeBroadcaster::getInstance()->notifyDataChanged();
+        endDialog(0);
+    }
 }

@@ -1,5 +1,6 @@
 #include "ui/p40716/tuningeditor/EditedTuning.h"
 
+#include "app/ApplicationUndoManager.h"
 #include "app/p40716/CurrentTuneOctData.h"
 #include "app/p40716/CurrentTuneScaleData.h"
 #include "app/p40716/EditTransactions.h"
@@ -86,12 +87,29 @@ void EditedTuning::storeBack()
         octaveModel().commitToLibrary(state().octaveIndex());
 }
 
-void EditedTuning::storeUndoStep()
+void EditedTuning::storeUndoStep(int centBoxEntry)
 {
-    if (state().isScaleTarget())
-        p40716_application::storeTuneScaleEdit(state().scaleIndex());
+    auto& history = *application::ApplicationUndoManager::getInstance();
+    const bool scaleTarget = state().isScaleTarget();
+    const int targetIndex = scaleTarget ? state().scaleIndex() : state().octaveIndex();
+    const auto now = clock();
+    const auto& last = lastCentBoxStep;
+    // Nothing undone, redone or done in between: the history stands on the last step.
+    const bool join =
+        centBoxEntry != noCentBox && last.entry == centBoxEntry && last.scaleTarget == scaleTarget &&
+        last.targetIndex == targetIndex && now - last.time < joiningMs && !history.canRedo() &&
+        history.getUndoDescriptions().size() == last.historySteps &&
+        history.getUndoDescription() == (scaleTarget ? p40716_application::transaction::pasteTuneScale
+                                                     : p40716_application::transaction::pasteTuneOct);
+    if (scaleTarget)
+        join ? p40716_application::joinTuneScaleEdit(targetIndex)
+             : p40716_application::storeTuneScaleEdit(targetIndex);
     else
-        p40716_application::storeTuneOctEdit(state().octaveIndex());
+        join ? p40716_application::joinTuneOctEdit(targetIndex)
+             : p40716_application::storeTuneOctEdit(targetIndex);
+    lastCentBoxStep = centBoxEntry == noCentBox ? CentBoxStep()
+                                                : CentBoxStep{scaleTarget, targetIndex, centBoxEntry, now,
+                                                              history.getUndoDescriptions().size()};
 }
 
 void EditedTuning::keepLibraryRecord()

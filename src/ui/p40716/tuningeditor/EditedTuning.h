@@ -3,6 +3,10 @@
 #include "data/p40716/TuneOctData.h"
 #include "data/p40716/TuneScaleData.h"
 
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
 namespace p40716_ui
 {
 // The tuning editor's way into the tuning being edited: the user scale or the user octave of
@@ -24,7 +28,15 @@ public:
     // The edit buffer into the library (and to the device while the page is shown).
     void storeBack();
     // The edit buffer into the library as one undo step "PasteTuneScale" or "PasteTuneOct".
-    void storeUndoStep();
+    // Steps on one cent box (wheel steps, drags) less than a second apart are one undo step,
+    // as long as the history still stands on the last of them.
+    void storeUndoStep(int centBoxEntry = noCentBox);
+    static constexpr int noCentBox = -1;
+    static constexpr juce::uint32 joiningMs = 1000;
+
+    // Milliseconds of a steady clock; tests give their own.
+    using Clock = std::function<juce::uint32()>;
+    void setClock(Clock clockToUse) { clock = std::move(clockToUse); }
 
     // The library's record as it was before a drag, put back before the drag's undo step is
     // recorded: refreshes during the drag have already stored the dragged values.
@@ -35,6 +47,19 @@ public:
     void putBackKeptRecord();
 
 private:
+    Clock clock = [] { return juce::Time::getMillisecondCounter(); };
+    // The last cent box step: which target and entry, when, and how many steps the history
+    // held after it.
+    struct CentBoxStep
+    {
+        bool scaleTarget = false;
+        int targetIndex = -1;
+        int entry = noCentBox;
+        juce::uint32 time = 0;
+        int historySteps = -1;
+    };
+    CentBoxStep lastCentBoxStep;
+
     p40716_data::TuneScaleData keptScale;
     p40716_data::TuneOctData keptOctave;
 };

@@ -397,7 +397,7 @@ void TuningEditComponent::sliderDragEnded(TuningEditor::Slider* slider)
             tuning.setCents(entry, juce::roundToInt(slider->getValue()));
         tuning.setNote(entry, juce::roundToInt(noteBoxes[place.key]->getValue()));
         tuning.restoreLibraryRecord();
-        tuning.storeUndoStep();
+        tuning.storeUndoStep(place.isCentBox ? entry : p40716_ui::EditedTuning::noCentBox);
         state().tuningEdited = true;
     }
     else

@@ -78,6 +78,9 @@ public:
     void dataChanged() override;
     void handleAsyncUpdate() override;
 
+    // The clock that tells whether steps on a cent box are close enough to be one undo step.
+    void setClock(p40716_ui::EditedTuning::Clock clock) { tuning.setClock(std::move(clock)); }
+
 private:
     struct BoxPlace
     {
