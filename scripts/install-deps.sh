@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs everything the build, the application and the tests need on Debian 12; with the
+# Installs everything the build, the application and the tests need on Debian 12 (the menu bar's
+# GUI tests drive it with real pointer events through the X test extension, libXtst, under a
+# window manager, openbox); with the
 # argument "windows" also the Windows cross build's: the MinGW-w64 compilers (posix threads),
 # zlib for MinGW, Wine, zip, NSIS and tclsh (which makes SQLite's amalgamation for the cross
 # build). Idempotent: packages already present are left alone.
@@ -13,6 +15,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang libclang-rt-14-dev lld
   xvfb xauth x11-utils unzip python3
+  openbox libxtst6
   fontconfig fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic
   zenity
   desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
@@ -37,16 +40,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The GUI tests of the menu bar drive it through real pointer and key events (the X test
-# extension) with a window manager (openbox) on the virtual display.
-desktop_missing=()
-for p in openbox libxtst6; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || desktop_missing+=("$p")
-done
-if [ ${#desktop_missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${desktop_missing[@]}"
-fi
