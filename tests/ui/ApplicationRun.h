@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -24,6 +25,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         if (workingFolder != juce::File())
             posix_spawn_file_actions_addchdir_np(&actions, workingFolder.getFullPathName().toRawUTF8());
+        // The program's output goes to a file in its home: a program left running by a test that
+        // died must not keep the test runner waiting on the output they would share.
+        const auto output = home.getChildFile("program-output.log").getFullPathName();
+        posix_spawn_file_actions_addopen(&actions, 1, output.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         if (posix_spawn(&pid, QRVL_APP_PATH, &actions, nullptr, spawn.argv(), spawn.envp()) != 0)
             pid = -1;
         posix_spawn_file_actions_destroy(&actions);

@@ -56,6 +56,10 @@ DesktopRobot::DesktopRobot() : connection(std::make_unique<Connection>())
     c.fakeButton = reinterpret_cast<FakeButton>(dlsym(c.library, "XTestFakeButtonEvent"));
     c.fakeKey = reinterpret_cast<FakeKey>(dlsym(c.library, "XTestFakeKeyEvent"));
     c.display = c.x11->xOpenDisplay(nullptr);
+    // Another program's windows come and go while the robot walks the window tree: a window gone
+    // under a query is no answer, not the end of the test process (Xlib's own handler exits, and
+    // would leave the programs the test started running).
+    c.x11->xSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
 }
 
 DesktopRobot::~DesktopRobot()
