@@ -64,6 +64,11 @@ DesktopRobot::DesktopRobot() : connection(std::make_unique<Connection>())
 
 DesktopRobot::~DesktopRobot()
 {
+    // The display outlives the test: the pointer goes back to the middle of the screen, where a
+    // new server puts it, so that the next test's menus do not open under it.
+    if (isAvailable())
+        if (const auto* primary = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+            moveTo(primary->totalArea.getCentre());
     if (connection->display != nullptr)
         connection->x11->xCloseDisplay(connection->display);
     if (connection->library != nullptr)
