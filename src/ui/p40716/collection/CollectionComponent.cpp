@@ -289,7 +289,7 @@ bool CollectionComponent::keyPressed(const juce::KeyPress& key)
         return true;
     }
     // 1 to 9 toggle the collection's first nine tags on the chosen sounds.
-    const auto digit = key.getTextCharacter() - '0';
+    const int digit = static_cast<int>(key.getTextCharacter()) - '0';
     if (browser != nullptr && digit >= 1 && digit <= 9 && digit <= browser->getTags().size() &&
         !selectedSounds().isEmpty())
     {
