@@ -1,6 +1,7 @@
 #include "cli/DeviceWriteCommand.h"
 
 #include "app/p40716/backup/BackupFolder.h"
+#include "app/p40716/collection/SnapshotKeepingBackup.h"
 #include "app/text/LocalizedText.h"
 #include "cli/CollectionStore.h"
 #include "cli/ExitStatus.h"
@@ -83,9 +84,16 @@ int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
 
     const bool guarded = arguments.has("--backup") || arguments.has("--verify");
     std::unique_ptr<p40716_application::BackupFolder> backup;
+    // What the backup received goes into the sound collection too, as a snapshot of the synth.
+    LoadedFile snapshot;
+    std::unique_ptr<p40716_application::SnapshotKeepingBackup> keeper;
     if (arguments.has("--backup"))
+    {
         backup = std::make_unique<p40716_application::BackupFolder>(
             fileFromArgument(arguments.getValue("--backup")));
+        keeper = std::make_unique<p40716_application::SnapshotKeepingBackup>(
+            *backup, [&snapshot](LoadedFile places) { snapshot = std::move(places); });
+    }
     const int status = exchange(arguments, console,
                                 [&](const p40716_midi::MidiCommunicationProcessFactory& factory)
                                     -> std::unique_ptr<midi::MidiCommunicationProcess>
@@ -94,7 +102,7 @@ int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
                                         return factory.createGuardedWriteProcess(
                                             oneProgram ? p40716_data::DeviceMemoryItems::programList({index})
                                                        : p40716_data::DeviceMemoryItems::everything(),
-                                            library, {backup.get(), arguments.has("--verify")});
+                                            library, {keeper.get(), arguments.has("--verify")});
                                     if (oneProgram)
                                         return factory.createWriteSelectedProgramProcess({index}, library);
                                     return factory.createWriteLibraryProcess(library);
@@ -104,32 +112,12 @@ int DeviceWriteCommand::run(const Arguments& arguments, Console& console)
     {
         for (const auto& kept : backup->getLastKept())
             console.printLine("backup: " + kept.getFullPathName());
-        addBackupToCollection(arguments, console, *backup);
+        if (!snapshot.programs.empty())
+            addSnapshotToCollection(arguments, console, snapshot);
     }
     if (status == ExitSuccess && arguments.has("--verify"))
         console.printLine("verified");
     return status;
-}
-
-void DeviceWriteCommand::addBackupToCollection(const Arguments& arguments, Console& console,
-                                               const p40716_application::BackupFolder& backup)
-{
-    // A library backup holds the synth's places as they were; program backups are named by
-    // their place.
-    LoadedFile snapshot;
-    for (const auto& kept : backup.getLastKept())
-    {
-        LoadedFile contents;
-        if (loadFile(kept, contents) != file::ReadErrorNoError)
-            continue;
-        const int place = p40716_application::BackupFolder::placeOf(kept);
-        if (contents.kind == "library")
-            snapshot = contents;
-        else if (contents.kind == "program" && place >= 0)
-            snapshot.programs.push_back({place + 1, contents.programs.front().record});
-    }
-    if (!snapshot.programs.empty())
-        addSnapshotToCollection(arguments, console, snapshot);
 }
 
 bool DeviceWriteCommand::confirmWrite(Console& console)

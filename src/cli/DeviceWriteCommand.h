@@ -27,8 +27,5 @@ public:
 private:
     // The application's write warning, answered on standard input.
     static bool confirmWrite(Console& console);
-    // The backup, as a snapshot of what the synth held, into the sound collection.
-    static void addBackupToCollection(const Arguments& arguments, Console& console,
-                                      const p40716_application::BackupFolder& backup);
 };
 } // namespace cli

@@ -487,10 +487,9 @@ void CollectionComponent::putChosenIntoLibrary()
 {
     const auto ids = selectedSounds();
     const auto& selection = *ui::SelectedProgramStatus::getInstance();
-    auto* feed = p40716_application::CollectionFeed::installed();
-    if (feed == nullptr || ids.isEmpty() || selection.getSelectedCount() == 0)
+    if (browser == nullptr || ids.isEmpty() || selection.getSelectedCount() == 0)
         return;
-    p40716_application::putSoundsIntoPlaces(*feed, ids, selection.getSelected(0));
+    browser->putIntoPlaces(ids, selection.getSelected(0));
 }
 
 void CollectionComponent::deleteKeyPressed(int)
