@@ -396,6 +396,95 @@ TEST_F(Collection, SearchFiltersBySourceWaveAndOrdersByTime)
     }
 }
 
+struct TextSearchCase
+{
+    const char* label;
+    const char* text;
+    SearchQuery::Order order = SearchQuery::Order::Name;
+    int limit = 1000;
+    bool favouritesOnly = false;
+    bool withHidden = false;
+    const char* tag = "";
+    size_t expected = 0;
+};
+
+class TextSearch : public Collection, public testing::WithParamInterface<TextSearchCase>
+{
+};
+
+// Both ways of searching a text find the same sounds in the same order, whatever the filters.
+TEST_P(TextSearch, GivesTheSameSoundsEitherWay)
+{
+    const auto& param = GetParam();
+    SoundCollection store;
+    openStore(store);
+    const auto seven = soundLibrary(7);
+    const auto eight = soundLibrary(8);
+    const auto a = writeLibrary("a/seven.qrvllib", seven);
+    const auto b = writeLibrary("b/eight.qrvllib", eight);
+    a.setLastModificationTime(juce::Time(2020, 0, 1, 0, 0));
+    b.setLastModificationTime(juce::Time(2025, 0, 1, 0, 0));
+    CollectionAdder(store).add({a, b});
+    for (int index = 0; index < 100; index += 3)
+        ASSERT_FALSE(store.tag(idOf(seven.program(index)), {"Soft"}).failed());
+    for (int index = 0; index < 100; index += 4)
+        ASSERT_FALSE(store.setFavourite(idOf(eight.program(index)), true).failed());
+    for (int index = 0; index < 100; index += 5)
+        ASSERT_FALSE(store.setHidden(idOf(seven.program(index)), true).failed());
+
+    CollectionQuestions questions(store);
+    SearchQuery query;
+    query.text = param.text;
+    query.order = param.order;
+    query.limit = param.limit;
+    query.favouritesOnly = param.favouritesOnly;
+    query.withHidden = param.withHidden;
+    query.tag = param.tag;
+    const auto idsBy = [&](std::optional<SearchQuery::Plan> plan)
+    {
+        query.plan = plan;
+        juce::StringArray ids;
+        for (const auto& sound : questions.search(query))
+            ids.add(sound.id);
+        return ids;
+    };
+    const auto gathered = idsBy(SearchQuery::Plan::gatherMatches);
+    EXPECT_EQ(static_cast<size_t>(gathered.size()), param.expected);
+    EXPECT_EQ(idsBy(SearchQuery::Plan::testEachSound), gathered);
+    EXPECT_EQ(idsBy(std::nullopt), gathered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextSearch,
+    testing::Values(
+        // Every name begins "S7 " or "S8 ": hidden ones left out (20 of 200).
+        TextSearchCase{"firstLetter", "s", SearchQuery::Order::Name, 1000, false, false, "", 180},
+        TextSearchCase{"firstLetterPage", "S", SearchQuery::Order::Name, 25, false, false, "", 25},
+        TextSearchCase{"firstLetterByTime", "s", SearchQuery::Order::LastSeen, 30, false, true, "", 30},
+        TextSearchCase{"oneLibrary", "S8", SearchQuery::Order::Name, 1000, false, false, "", 100},
+        TextSearchCase{"twoWords", "S7 1", SearchQuery::Order::Name, 1000, false, true, "", 12},
+        TextSearchCase{"tagOnly", "sof", SearchQuery::Order::Name, 1000, false, true, "", 34},
+        TextSearchCase{"tagWithoutHidden", "soft", SearchQuery::Order::Name, 1000, false, false, "", 27},
+        TextSearchCase{"textAndFavourites", "s", SearchQuery::Order::Name, 1000, true, false, "", 25},
+        TextSearchCase{"textAndTag", "s7", SearchQuery::Order::LastSeen, 1000, false, true, "Soft", 34},
+        TextSearchCase{"nothing", "zz", SearchQuery::Order::Name, 1000, false, true, "", 0}),
+    [](const testing::TestParamInfo<TextSearchCase>& row) { return std::string(row.param.label); });
+
+TEST_F(Collection, ACommonFirstLetterIsSearchedSoundBySoundARareWordByItsMatches)
+{
+    SoundCollection store;
+    openStore(store);
+    add(store, writeLibrary("seven.qrvllib", soundLibrary(7)));
+    add(store, writeLibrary("eight.qrvllib", soundLibrary(8)));
+    CollectionQuestions questions(store);
+    EXPECT_EQ(questions.planFor(CollectionQuestions::prefixQuery("s"), 10), SearchQuery::Plan::testEachSound);
+    EXPECT_EQ(questions.planFor(CollectionQuestions::prefixQuery("S7 42"), 10),
+              SearchQuery::Plan::gatherMatches);
+    EXPECT_EQ(questions.planFor(CollectionQuestions::prefixQuery("s"), 1000),
+              SearchQuery::Plan::gatherMatches)
+        << "a page larger than the collection is gathered";
+}
+
 TEST_F(Collection, DuplicatesAreTheSoundsSeenInMoreThanOnePlaceUnderAnyName)
 {
     auto first = soundLibrary(10);
@@ -506,6 +595,17 @@ void makeStoreOfVersion(const juce::File& file, int version, const ProgramData& 
               " VALUES(1, 1, 7, ?1, 'Old Name', 'Someone', 'from long ago', 1000)")
         .bindBlob(1, program.getImage().data(), SoundIdentity::headSize)
         .run();
+    if (version >= 2)
+    {
+        // From version 2 on, the writer keeps the facts the search filters by.
+        const auto facts = p40716_collection::SoundFacts::of(sound.data(), sound.size());
+        Statement(database, "UPDATE sounds SET vco1_wave = ?1, vco2_wave = ?2, slider = ?3, tuning = ?4")
+            .bind(1, facts.vco1Wave)
+            .bind(2, facts.vco2Wave)
+            .bind(3, facts.slider)
+            .bind(4, facts.tuning)
+            .run();
+    }
     ASSERT_FALSE(database.commit().failed());
 }
 

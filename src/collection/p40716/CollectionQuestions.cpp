@@ -1,6 +1,7 @@
 #include "collection/p40716/CollectionQuestions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -30,14 +31,21 @@ p40716_data::ProgramData programFrom(const void* soundBytes, size_t soundSize, c
     return program;
 }
 
-// The search's statement in four forms (with or without text, by name or by time), each made
-// of these constant pieces only.
+// The search's statement in six forms (no text, text gathered first, text tested sound by
+// sound; by name or by time), each made of these constant pieces only.
 const char* const searchSelect = "SELECT s.id FROM sounds s WHERE 1";
-const char* const searchText =
+// The sounds whose texts match, gathered first and then sorted: quick when few sounds match.
+const char* const searchTextGathered =
     " AND s.id IN (SELECT o.sound_id FROM occurrence_text JOIN occurrences o ON o.id = occurrence_text.rowid"
     " WHERE occurrence_text MATCH ?1 UNION SELECT t.sound_id FROM tag_text JOIN tags t ON t.id = "
-    "tag_text.rowid"
-    " WHERE tag_text MATCH ?1)";
+    "tag_text.rowid WHERE tag_text MATCH ?1)";
+// Each sound tested in the page's order, stopping when the page is full: quick when most
+// sounds match (a first letter), slow when few do.
+const char* const searchTextTested =
+    " AND (EXISTS (SELECT 1 FROM occurrences o WHERE o.sound_id = s.id AND EXISTS (SELECT 1 FROM"
+    " occurrence_text WHERE occurrence_text MATCH ?1 AND occurrence_text.rowid = o.id))"
+    " OR s.id IN (SELECT t.sound_id FROM tag_text JOIN tags t ON t.id = tag_text.rowid"
+    " WHERE tag_text MATCH ?1))";
 const char* const searchFilters =
     " AND (?2 IS NULL OR EXISTS (SELECT 1 FROM tags t WHERE t.sound_id = s.id AND t.tag = ?2))"
     " AND (?3 = 0 OR s.favourite = 1) AND (?4 = 1 OR s.hidden = 0)"
@@ -48,19 +56,68 @@ const char* const searchFilters =
 const char* const searchByName = " ORDER BY s.name COLLATE NOCASE, s.id LIMIT ?9";
 const char* const searchByTime = " ORDER BY s.last_seen DESC, s.id LIMIT ?9";
 
-const std::string& searchStatement(bool withText, SearchQuery::Order order)
+const std::string& searchStatement(std::optional<SearchQuery::Plan> textPlan, SearchQuery::Order order)
 {
-    static const auto make = [](bool text, SearchQuery::Order by)
+    static const auto make = [](const char* text, SearchQuery::Order by)
     {
-        return std::string(searchSelect) + (text ? searchText : "") + searchFilters +
+        // The cheap filters come before the text's test.
+        return std::string(searchSelect) + searchFilters + text +
                (by == SearchQuery::Order::Name ? searchByName : searchByTime);
     };
-    static const std::string statements[2][2] = {
-        {make(false, SearchQuery::Order::Name), make(false, SearchQuery::Order::LastSeen)},
-        {make(true, SearchQuery::Order::Name), make(true, SearchQuery::Order::LastSeen)},
+    using Order = SearchQuery::Order;
+    static const std::string statements[3][2] = {
+        {make("", Order::Name), make("", Order::LastSeen)},
+        {make(searchTextGathered, Order::Name), make(searchTextGathered, Order::LastSeen)},
+        {make(searchTextTested, Order::Name), make(searchTextTested, Order::LastSeen)},
     };
-    return statements[withText ? 1 : 0][order == SearchQuery::Order::Name ? 0 : 1];
+    const size_t form = !textPlan ? 0 : *textPlan == SearchQuery::Plan::gatherMatches ? 1 : 2;
+    return statements[form][order == Order::Name ? 0 : 1];
 }
+
+// Reads the sounds' views with statements prepared once for all of them.
+class ViewReader
+{
+public:
+    explicit ViewReader(collection::Database& database)
+        : facts(database, "SELECT sound_key, favourite, hidden, rating, note FROM sounds WHERE id = ?1"),
+          names(database,
+                "SELECT name FROM occurrences WHERE sound_id = ?1 GROUP BY name ORDER BY MIN(seen), MIN(id)"),
+          tags(database, "SELECT tag FROM tags WHERE sound_id = ?1 ORDER BY tag"),
+          occurrences(database,
+                      "SELECT src.path, o.place, o.name, o.programmer, o.comment, o.seen FROM occurrences o"
+                      " JOIN sources src ON src.id = o.source_id WHERE o.sound_id = ?1 ORDER BY o.seen, o.id")
+    {
+    }
+
+    SoundView read(juce::int64 sound)
+    {
+        SoundView view;
+        if (facts.bind(1, sound).step())
+        {
+            view.id = facts.getText(0);
+            view.favourite = facts.getInt(1) != 0;
+            view.hidden = facts.getInt(2) != 0;
+            view.rating = static_cast<int>(facts.getInt(3));
+            view.note = facts.getText(4);
+            facts.reset();
+        }
+        names.bind(1, sound);
+        while (names.step())
+            view.names.add(names.getText(0));
+        tags.bind(1, sound);
+        while (tags.step())
+            view.tags.add(tags.getText(0));
+        occurrences.bind(1, sound);
+        while (occurrences.step())
+            view.occurrences.push_back({occurrences.getText(0), static_cast<int>(occurrences.getInt(1)),
+                                        occurrences.getText(2), occurrences.getText(3),
+                                        occurrences.getText(4), juce::Time(occurrences.getInt(5))});
+        return view;
+    }
+
+private:
+    Statement facts, names, tags, occurrences;
+};
 
 void bindOptional(Statement& statement, int index, const std::optional<int>& value)
 {
@@ -98,7 +155,10 @@ juce::String CollectionQuestions::prefixQuery(const juce::String& text)
 std::vector<SoundView> CollectionQuestions::search(const SearchQuery& query)
 {
     const auto match = prefixQuery(query.text);
-    Statement rows(database, searchStatement(match.isNotEmpty(), query.order).c_str());
+    std::optional<SearchQuery::Plan> textPlan;
+    if (match.isNotEmpty())
+        textPlan = query.plan ? *query.plan : planFor(match, query.limit);
+    Statement rows(database, searchStatement(textPlan, query.order).c_str());
     if (match.isNotEmpty())
         rows.bind(1, match);
     bindOptional(rows, 2, query.tag);
@@ -116,6 +176,25 @@ std::vector<SoundView> CollectionQuestions::search(const SearchQuery& query)
     return viewsOf(rows);
 }
 
+SearchQuery::Plan CollectionQuestions::planFor(const juce::String& match, int limit)
+{
+    // Testing a sound costs about as much as gathering fourteen matches, and a walk in the
+    // page's order tests about limit * sounds / matches sounds: the walk is the cheaper way
+    // once the matches reach the square root of 14 * limit * sounds. Counting stops there.
+    Statement sounds(database, "SELECT COALESCE(MAX(id), 0) FROM sounds");
+    const auto soundCount = sounds.step() ? sounds.getInt(0) : 0;
+    sounds.reset();
+    const auto enough = static_cast<juce::int64>(
+        std::ceil(std::sqrt(14.0 * juce::jmax(1, limit) * static_cast<double>(soundCount))));
+    Statement matches(database, "SELECT count(*) FROM (SELECT 1 FROM occurrence_text WHERE occurrence_text"
+                                " MATCH ?1 LIMIT ?2)");
+    matches.bind(1, match).bind(2, enough);
+    const auto found = matches.step() ? matches.getInt(0) : 0;
+    matches.reset();
+    return found >= enough && soundCount > 0 ? SearchQuery::Plan::testEachSound
+                                             : SearchQuery::Plan::gatherMatches;
+}
+
 std::vector<SoundView> CollectionQuestions::duplicates()
 {
     Statement rows(database, "SELECT o.sound_id, COUNT(DISTINCT src.path || '|' || o.place) AS places"
@@ -131,43 +210,15 @@ std::vector<SoundView> CollectionQuestions::viewsOf(Statement& rows)
         found.push_back(rows.getInt(0));
     std::vector<SoundView> views;
     views.reserve(found.size());
+    ViewReader reader(database);
     for (const auto sound : found)
-        views.push_back(viewOf(sound));
+        views.push_back(reader.read(sound));
     return views;
 }
 
 SoundView CollectionQuestions::viewOf(juce::int64 sound)
 {
-    SoundView view;
-    Statement facts(database, "SELECT sound_key, favourite, hidden, rating, note FROM sounds WHERE id = ?1");
-    if (facts.bind(1, sound).step())
-    {
-        view.id = facts.getText(0);
-        view.favourite = facts.getInt(1) != 0;
-        view.hidden = facts.getInt(2) != 0;
-        view.rating = static_cast<int>(facts.getInt(3));
-        view.note = facts.getText(4);
-        facts.reset();
-    }
-    Statement names(
-        database,
-        "SELECT name FROM occurrences WHERE sound_id = ?1 GROUP BY name ORDER BY MIN(seen), MIN(id)");
-    names.bind(1, sound);
-    while (names.step())
-        view.names.add(names.getText(0));
-    Statement tags(database, "SELECT tag FROM tags WHERE sound_id = ?1 ORDER BY tag");
-    tags.bind(1, sound);
-    while (tags.step())
-        view.tags.add(tags.getText(0));
-    Statement occurrences(
-        database, "SELECT src.path, o.place, o.name, o.programmer, o.comment, o.seen FROM occurrences o"
-                  " JOIN sources src ON src.id = o.source_id WHERE o.sound_id = ?1 ORDER BY o.seen, o.id");
-    occurrences.bind(1, sound);
-    while (occurrences.step())
-        view.occurrences.push_back({occurrences.getText(0), static_cast<int>(occurrences.getInt(1)),
-                                    occurrences.getText(2), occurrences.getText(3), occurrences.getText(4),
-                                    juce::Time(occurrences.getInt(5))});
-    return view;
+    return ViewReader(database).read(sound);
 }
 
 std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Sound& sound, int count)

@@ -64,8 +64,17 @@ struct SearchQuery
     std::optional<int> wave; // either oscillator's
     std::optional<int> slider;
     std::optional<int> tuning;
+    // How a text is searched: both ways give the same sounds; the search picks the quicker
+    // one for the text unless it is set here.
+    enum class Plan
+    {
+        gatherMatches,
+        testEachSound,
+    };
+
     Order order = Order::Name;
     int limit = 100;
+    std::optional<Plan> plan;
 };
 
 // The questions the collection answers, as plain values. A failure of the store is kept in
@@ -93,6 +102,10 @@ public:
     // An FTS5 query that finds rows with words starting as the text's words do; every word is
     // quoted, so no word of the user's is read as query syntax.
     static juce::String prefixQuery(const juce::String& text);
+
+    // The quicker way to a page of `limit` sounds for a text made by prefixQuery: testing each
+    // sound when its words start most texts, gathering the matches otherwise.
+    SearchQuery::Plan planFor(const juce::String& match, int limit);
 
 private:
     std::vector<SoundView> viewsOf(collection::Statement& rows);

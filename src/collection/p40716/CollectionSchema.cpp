@@ -53,6 +53,19 @@ const char* const schemaVersion2[] = {
     "INSERT INTO tag_text(tag_text) VALUES('rebuild')",
 };
 
+// Version 3: the text indexes also keep one-letter prefixes, so that the first letter typed
+// into a search is answered from the index instead of by merging every word it begins.
+const char* const schemaVersion3[] = {
+    "DROP TABLE occurrence_text",
+    "DROP TABLE tag_text",
+    "CREATE VIRTUAL TABLE occurrence_text USING fts5(name, programmer, comment, content='occurrences',"
+    " content_rowid='id', tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')",
+    "CREATE VIRTUAL TABLE tag_text USING fts5(tag, content='tags', content_rowid='id',"
+    " tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')",
+    "INSERT INTO occurrence_text(occurrence_text) VALUES('rebuild')",
+    "INSERT INTO tag_text(tag_text) VALUES('rebuild')",
+};
+
 template <size_t N>
 bool executeAll(Database& database, const char* const (&statements)[N])
 {
@@ -86,6 +99,7 @@ const std::vector<std::function<bool(Database&)>>& migrations()
     static const std::vector<std::function<bool(Database&)>> steps = {
         [](Database& database) { return executeAll(database, schemaVersion1); },
         [](Database& database) { return executeAll(database, schemaVersion2) && fillSoundFacts(database); },
+        [](Database& database) { return executeAll(database, schemaVersion3); },
     };
     return steps;
 }

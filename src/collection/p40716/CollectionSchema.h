@@ -13,7 +13,7 @@ namespace p40716_collection
 class CollectionSchema
 {
 public:
-    static constexpr int currentVersion = 2;
+    static constexpr int currentVersion = 3;
 
     // The file's version: 0 for a file without tables; -1 for a file whose tables are not a
     // store's (the database's failure is then kept).
