@@ -6,7 +6,7 @@
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true for medians.
 #include "collection/p40716/CollectionAdder.h"
 #include "collection/p40716/CollectionQuestions.h"
-#include "file/p40716/LibraryFileWriter.h"
+#include "support/FilledCollection.h"
 #include "support/SoundLibraries.h"
 
 #include <benchmark/benchmark.h>
@@ -23,45 +23,16 @@ using p40716_collection::SearchQuery;
 using p40716_collection::SoundCollection;
 using p40716_collection::SoundIdentity;
 
-constexpr int numFiles = 1000;
-
-juce::File libraryFolder()
-{
-    static const auto folder = []
-    {
-        auto made =
-            juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("qrvl_collection_bench");
-        made.createDirectory();
-        for (int i = 0; i < numFiles; ++i)
-        {
-            const auto file = made.getChildFile("bank " + juce::String(i).paddedLeft('0', 4) + ".qrvllib");
-            if (!file.existsAsFile())
-                p40716_file::LibraryFileWriter(testsupport::soundLibrary(i)).write(file);
-        }
-        return made;
-    }();
-    return folder;
-}
-
-juce::File freshStore(const juce::String& name)
-{
-    const auto file = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile(name);
-    for (const auto* suffix : {"", "-wal", "-shm"})
-        file.getSiblingFile(file.getFileName() + suffix).deleteFile();
-    return file;
-}
+using benchsupport::freshStore;
+using benchsupport::libraryFolder;
+constexpr int numFiles = benchsupport::numLibraryFiles;
 
 // The store with the whole folder added, made once.
 SoundCollection& filledStore()
 {
     static SoundCollection store;
-    static const bool filled = []
-    {
-        store.open(freshStore("qrvl_collection_bench_filled.sqlite"));
-        CollectionAdder(store).add({libraryFolder()});
-        return true;
-    }();
-    juce::ignoreUnused(filled);
+    static const bool opened = !store.open(benchsupport::filledStoreFile()).failed();
+    juce::ignoreUnused(opened);
     return store;
 }
 
@@ -179,6 +150,14 @@ void similarSoundsFirstQuestion(benchmark::State& state)
         benchmark::DoNotOptimize(questions.similar(probeSound(), 10));
     }
 }
+// The duplicates view's second list: every pair 1 to 4 bytes apart among the 100,000 sounds
+// (none in this collection: every sound is random).
+void nearDuplicates(benchmark::State& state)
+{
+    CollectionQuestions questions(filledStore());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(questions.nearDuplicates(500));
+}
 } // namespace
 
 BENCHMARK(addThousandLibraries)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -189,5 +168,6 @@ BENCHMARK(searchEverythingByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchRecentByWave)->Unit(benchmark::kMillisecond);
 BENCHMARK(similarSounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(similarSoundsFirstQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(nearDuplicates)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -116,7 +116,10 @@ TEST_F(Browser, AChosenSoundIsAuditionedAndItsNearestSoundsComeWithIt)
     settle();
     ASSERT_EQ(transmission.programs.size(), 2u);
     EXPECT_EQ(transmission.programs[1].getImage(), bank.program(4).getImage());
-    EXPECT_EQ(listener.detailsAnswers, 2);
+    EXPECT_EQ(browser.getDetails().similar.size(), static_cast<size_t>(CollectionBrowser::similarShown));
+    // Each choice heard is answered twice (the sound, then its similar sounds); the choice
+    // passed over not at all.
+    EXPECT_EQ(listener.detailsAnswers, 4);
 }
 
 TEST_F(Browser, DecisionsShowInTheNextAnswerAndATagTogglesForAllTheSounds)
@@ -162,19 +165,30 @@ TEST_F(Browser, SoundsPutIntoPlacesAreOneUndoableStepAndStopAtTheLastPlace)
     EXPECT_EQ(library.program(98).getImage(), p40716_data::ProgramData::getInitialImage());
 }
 
-TEST_F(Browser, TheDuplicatesViewListsSoundsSeenInMoreThanOnePlace)
+TEST_F(Browser, TheDuplicatesViewListsSoundsSeenInMoreThanOnePlaceAndTheNearDuplicates)
 {
     auto copy = bank;
     copy.program(50) = bank.program(5);
     copy.program(50).setName("Copy");
+    copy.program(60) = bank.program(7);
+    testsupport::changeSoundBytes(copy.program(60), 2);
     const auto file = folder.getFolder().getChildFile("copy.qrvllib");
     p40716_file::LibraryFileWriter(copy).write(file);
     feed.addFiles({file});
     browser.setView(CollectionBrowser::View::duplicates);
     settle();
-    // Every sound of the bank but program 51 is in both files; program 6 also at place 51.
-    EXPECT_EQ(browser.getSounds().size(), 99u);
+    // Every sound of the bank but programs 51 and 61 is in both files; program 6 also at
+    // place 51; program 8 two bytes away at place 61.
+    EXPECT_EQ(browser.getSounds().size(), 98u);
     ASSERT_FALSE(browser.getSounds().empty());
     EXPECT_EQ(browser.getSounds()[0].id, idOfProgram(5)) << "the largest group first";
+    ASSERT_EQ(browser.getNearDuplicates().size(), 1u);
+    const auto& near = browser.getNearDuplicates()[0];
+    EXPECT_TRUE(near.first.id == idOfProgram(7) || near.second.id == idOfProgram(7));
+    EXPECT_EQ(near.differingBytes, 2);
+
+    browser.setView(CollectionBrowser::View::search);
+    settle();
+    EXPECT_TRUE(browser.getNearDuplicates().empty()) << "only the duplicates view lists them";
 }
 } // namespace

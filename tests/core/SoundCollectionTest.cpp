@@ -531,6 +531,35 @@ TEST_F(Collection, SimilarSoundsComeNearestFirstWithoutTheSoundItself)
     EXPECT_GT(nearest[2].differingBytes, 100) << "random sounds are far apart";
 }
 
+TEST_F(Collection, NearDuplicatesArePairsOneToFourBytesApartNearestFirst)
+{
+    // Copies of one sound with 1, 4 and 5 bytes changed, each change in another fifth of the
+    // sound: the five-byte copy is near only to the others, not to the original.
+    auto library = soundLibrary(13);
+    const auto original = library.program(0);
+    for (const auto& [place, changed] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{3, 5}})
+    {
+        library.program(place) = original;
+        changeSoundBytes(library.program(place), changed);
+    }
+    SoundCollection store;
+    openStore(store);
+    add(store, writeLibrary("near.qrvllib", library));
+
+    const auto pairs = CollectionQuestions(store).nearDuplicates(100);
+    std::vector<std::tuple<juce::String, juce::String, int>> found;
+    for (const auto& pair : pairs)
+        found.emplace_back(pair.first.id, pair.second.id, pair.differingBytes);
+    const auto id = [&](int place) { return idOf(library.program(place)); };
+    const std::vector<std::tuple<juce::String, juce::String, int>> expected = {
+        {id(0), id(1), 1}, {id(2), id(3), 1}, {id(1), id(2), 3}, {id(0), id(2), 4}, {id(1), id(3), 4}};
+    EXPECT_EQ(found, expected);
+    ASSERT_FALSE(pairs.empty());
+    EXPECT_EQ(pairs[0].first.names, juce::StringArray({"S13 1"})) << "each pair comes with its sounds' names";
+
+    EXPECT_EQ(CollectionQuestions(store).nearDuplicates(2).size(), 2u);
+}
+
 TEST_F(Collection, TheHistoryOfAPlaceShowsEverySnapshotAndWhichChanged)
 {
     auto synth = soundLibrary(13);

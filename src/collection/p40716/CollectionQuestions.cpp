@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace p40716_collection
 {
@@ -251,6 +253,94 @@ std::vector<SimilarSound> CollectionQuestions::similar(const SoundIdentity::Soun
     std::vector<SimilarSound> found;
     for (const auto& [differing, soundRow] : nearest)
         found.push_back({viewOf(soundRow), differing});
+    return found;
+}
+
+std::vector<NearDuplicate> CollectionQuestions::nearDuplicates(int count)
+{
+    // Each of a sound's five runs of bytes, hashed with its number, beside the sound's row.
+    constexpr int runs = SoundIdentity::nearDuplicateBytes + 1;
+    constexpr size_t runLength = (SoundIdentity::soundSize + runs - 1) / runs;
+    std::vector<std::pair<size_t, juce::int64>> keys;
+    {
+        Statement rows(database, "SELECT sound_id, sound FROM sound_images");
+        while (rows.step())
+        {
+            if (rows.getBlobSize(1) != static_cast<size_t>(SoundIdentity::soundSize))
+                continue;
+            const auto* bytes = static_cast<const char*>(rows.getBlob(1));
+            for (size_t run = 0; run < static_cast<size_t>(runs); ++run)
+            {
+                const auto start = run * runLength;
+                const auto length =
+                    juce::jmin(runLength, static_cast<size_t>(SoundIdentity::soundSize) - start);
+                const auto hash = std::hash<std::string_view>{}(std::string_view(bytes + start, length));
+                keys.emplace_back(hash ^ (run * 0x9e3779b97f4a7c15ull), rows.getInt(0));
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+
+    // The pairs that share a run. A run shared by very many sounds (a common initial setting)
+    // is left out: its sounds are still paired through their other runs.
+    constexpr size_t largestShare = 2000;
+    std::vector<std::pair<juce::int64, juce::int64>> candidates;
+    for (size_t first = 0; first < keys.size();)
+    {
+        size_t end = first + 1;
+        while (end < keys.size() && keys[end].first == keys[first].first)
+            ++end;
+        if (end - first <= largestShare)
+            for (size_t a = first; a < end; ++a)
+                for (size_t b = a + 1; b < end; ++b)
+                    candidates.emplace_back(juce::jmin(keys[a].second, keys[b].second),
+                                            juce::jmax(keys[a].second, keys[b].second));
+        first = end;
+    }
+    keys = {};
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
+    Statement image(database, "SELECT sound FROM sound_images WHERE sound_id = ?1");
+    const auto soundOf = [&image](juce::int64 row, SoundIdentity::Sound& sound)
+    {
+        const bool found = image.bind(1, row).step() &&
+                           image.getBlobSize(0) == static_cast<size_t>(SoundIdentity::soundSize);
+        if (found)
+            std::memcpy(sound.data(), image.getBlob(0), sound.size());
+        image.reset();
+        return found;
+    };
+    struct Pair
+    {
+        int differing;
+        juce::int64 first, second;
+        bool operator<(const Pair& other) const
+        {
+            return std::tie(differing, first, second) < std::tie(other.differing, other.first, other.second);
+        }
+    };
+    std::vector<Pair> pairs;
+    SoundIdentity::Sound a{}, b{};
+    juce::int64 loaded = 0;
+    for (const auto& [first, second] : candidates)
+    {
+        if (first != loaded && !soundOf(first, a))
+            continue;
+        loaded = first;
+        if (!soundOf(second, b))
+            continue;
+        if (SoundIdentity::areNearDuplicates(a, b))
+            pairs.push_back({SoundIdentity::differingBytes(a, b), first, second});
+    }
+    std::sort(pairs.begin(), pairs.end());
+    if (pairs.size() > static_cast<size_t>(juce::jmax(0, count)))
+        pairs.resize(static_cast<size_t>(juce::jmax(0, count)));
+
+    std::vector<NearDuplicate> found;
+    ViewReader reader(database);
+    for (const auto& pair : pairs)
+        found.push_back({reader.read(pair.first), reader.read(pair.second), pair.differing});
     return found;
 }
 

@@ -38,6 +38,14 @@ struct SimilarSound
     int differingBytes = 0;
 };
 
+// Two sounds 1 to SoundIdentity::nearDuplicateBytes bytes apart.
+struct NearDuplicate
+{
+    SoundView first;
+    SoundView second;
+    int differingBytes = 0;
+};
+
 // What one snapshot of the synth held at a place.
 struct PlaceVersion
 {
@@ -87,6 +95,9 @@ public:
     std::vector<SoundView> search(const SearchQuery& query);
     // Sounds seen in more than one place (a file's or the synth's), largest groups first.
     std::vector<SoundView> duplicates();
+    // Up to `count` pairs of near duplicates, the nearest first. Sounds so near agree in at least
+    // one of five runs of their bytes, so only sounds that share a run are compared.
+    std::vector<NearDuplicate> nearDuplicates(int count);
     // The `count` sounds nearest to `sound`, nearest first; the sound itself is left out. Every
     // question reads the store's sounds in place: nothing is kept in memory between questions.
     std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);

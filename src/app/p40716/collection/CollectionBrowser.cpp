@@ -60,15 +60,19 @@ void CollectionBrowser::askSounds()
         {
             CollectionQuestions questions(store);
             auto found = duplicates ? questions.duplicates() : questions.search(wanted);
+            auto near = duplicates ? questions.nearDuplicates(nearDuplicatesShown)
+                                   : std::vector<p40716_collection::NearDuplicate>();
             auto allTags = questions.allTags();
             return std::function<void()>(
-                [this, asked, found = std::move(found), allTags = std::move(allTags)]() mutable
+                [this, asked, found = std::move(found), near = std::move(near),
+                 allTags = std::move(allTags)]() mutable
                 {
                     // An answer to an older question is passed over: typing asks many.
                     if (asked != soundsAsked)
                         return;
                     asking = false;
                     sounds = std::move(found);
+                    nearDuplicates = std::move(near);
                     tags = std::move(allTags);
                     forEachListener([](CollectionBrowserListener& listener) { listener.soundsChanged(); });
                 });
@@ -79,6 +83,9 @@ void CollectionBrowser::choose(const juce::String& soundId)
 {
     chosen = soundId;
     const auto asked = ++chosenAsked;
+    latestChoice->store(asked);
+    // The sound is heard first; its similar sounds, which take a pass over the whole store,
+    // follow in a question of their own.
     ask(
         [this, asked, soundId](SoundCollection& store)
         {
@@ -88,9 +95,6 @@ void CollectionBrowser::choose(const juce::String& soundId)
             if (row.has_value())
                 found.sound = questions.viewOf(*row);
             const auto program = questions.programOf(soundId);
-            if (program.has_value())
-                found.similar = questions.similar(
-                    p40716_collection::SoundIdentity::soundOf(program->getImage()), similarShown);
             return std::function<void()>(
                 [this, asked, found = std::move(found), program]() mutable
                 {
@@ -100,6 +104,28 @@ void CollectionBrowser::choose(const juce::String& soundId)
                     details = std::move(found);
                     if (program.has_value())
                         LiveTransmission::installed().transmitProgram(*program);
+                    forEachListener([](CollectionBrowserListener& listener) { listener.detailsChanged(); });
+                });
+        });
+    ask(
+        [this, asked, soundId, latest = latestChoice](SoundCollection& store)
+        {
+            // Passed over while a later choice waits behind it.
+            std::vector<p40716_collection::SimilarSound> similar;
+            if (asked == latest->load())
+            {
+                CollectionQuestions questions(store);
+                const auto program = questions.programOf(soundId);
+                if (program.has_value())
+                    similar = questions.similar(
+                        p40716_collection::SoundIdentity::soundOf(program->getImage()), similarShown);
+            }
+            return std::function<void()>(
+                [this, asked, similar = std::move(similar)]() mutable
+                {
+                    if (asked != chosenAsked)
+                        return;
+                    details.similar = std::move(similar);
                     forEachListener([](CollectionBrowserListener& listener) { listener.detailsChanged(); });
                 });
         });

@@ -6,6 +6,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace p40716_application
@@ -42,6 +44,8 @@ public:
     };
 
     static constexpr int similarShown = 10;
+    // The near duplicates the duplicates view lists at most, the nearest first.
+    static constexpr int nearDuplicatesShown = 500;
     // The sounds a search shows at most: a few screens; typing more narrows it.
     static constexpr int pageSize = 200;
 
@@ -55,6 +59,8 @@ public:
     // Asks again (after files were added, say).
     void refresh();
     const std::vector<p40716_collection::SoundView>& getSounds() const { return sounds; }
+    // With the duplicates view: the pairs of sounds 1 to 4 bytes apart.
+    const std::vector<p40716_collection::NearDuplicate>& getNearDuplicates() const { return nearDuplicates; }
     // Every tag of the collection, alphabetically, as of the latest answer: the keys 1 to 9 of
     // the window toggle the first nine.
     const juce::StringArray& getTags() const { return tags; }
@@ -99,11 +105,15 @@ private:
     p40716_collection::SearchQuery query;
     View view = View::search;
     std::vector<p40716_collection::SoundView> sounds;
+    std::vector<p40716_collection::NearDuplicate> nearDuplicates;
     juce::StringArray tags;
     bool asking = false;
     juce::int64 soundsAsked = 0;
     juce::String chosen;
     juce::int64 chosenAsked = 0;
+    // The latest choice, for the feed's thread to pass over one that a later choice replaced;
+    // shared, so that it outlives the browser in a question still waiting.
+    std::shared_ptr<std::atomic<juce::int64>> latestChoice = std::make_shared<std::atomic<juce::int64>>(0);
     Details details;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(CollectionBrowser)
