@@ -320,7 +320,7 @@ TEST_F(Collection, TagsAndFavouritesNarrowTheSearchAndHiddenSoundsStayOutUnlessA
     EXPECT_EQ(store.tag("0123456789abcdef", {"x"}).code, collection::StoreErrorUnknownSound);
 }
 
-TEST_F(Collection, ATagRenamedOrDeletedEverywhereIsFoundByItsNewNameOnly)
+TEST_F(Collection, ATagRenamedOrDeletedEverywhereIsFoundByItsNewNameOnlyAndKeepsOrLosesItsColour)
 {
     const auto library = soundLibrary(23);
     SoundCollection store;
@@ -331,9 +331,11 @@ TEST_F(Collection, ATagRenamedOrDeletedEverywhereIsFoundByItsNewNameOnly)
     ASSERT_FALSE(store.tag(first, {"bas"}).failed());
     ASSERT_FALSE(store.tag(second, {"bas", "bass"}).failed());
 
-    // A typo put right: the sound that had both keeps one.
+    ASSERT_FALSE(store.setTagColour("bas", 0xff2a7fffu).failed());
+    // A typo put right: the sound that had both keeps one, the tag its colour.
     ASSERT_FALSE(store.renameTag("bas", "bass").failed());
     CollectionQuestions questions(store);
+    EXPECT_EQ(questions.tagColours(), (std::map<juce::String, juce::uint32>{{"bass", 0xff2a7fffu}}));
     SearchQuery byTag;
     byTag.tag = "bass";
     EXPECT_EQ(questions.search(byTag).size(), 2u);
@@ -349,8 +351,14 @@ TEST_F(Collection, ATagRenamedOrDeletedEverywhereIsFoundByItsNewNameOnly)
     byText.text = "bass";
     EXPECT_TRUE(questions.search(byText).empty());
 
+    EXPECT_EQ(questions.tagColours(), (std::map<juce::String, juce::uint32>{{"deep", 0xff2a7fffu}}));
+    ASSERT_FALSE(store.setTagColour("deep", std::nullopt).failed());
+    EXPECT_TRUE(questions.tagColours().empty()) << "a colour taken off";
+    ASSERT_FALSE(store.setTagColour("deep", 0xffe04040u).failed());
+
     byTag.tag = "deep";
     ASSERT_FALSE(store.deleteTag("deep").failed());
+    EXPECT_TRUE(questions.tagColours().empty()) << "the colour goes with its tag";
     EXPECT_TRUE(questions.search(byTag).empty());
     EXPECT_TRUE(questions.allTags().isEmpty());
     byText.text = "deep";

@@ -265,6 +265,59 @@ TEST_F(CollectionAndMainWindows,
     EXPECT_EQ(library().program(5).getImage(), before.program(5).getImage());
 }
 
+TEST_F(CollectionAndMainWindows, TheDuplicatesViewListsTheCopiesAndBelowThemTheNearDuplicatesToHear)
+{
+    // A second bank: program 5 copied under another name, program 8 with two bytes changed.
+    auto copies = testsupport::soundLibrary(63);
+    copies.program(4) = bank.program(4);
+    copies.program(4).setName("Copy of five");
+    copies.program(7) = bank.program(7);
+    testsupport::changeSoundBytes(copies.program(7), 2);
+    copies.program(7).setName("Brighter");
+    for (const auto& [name, content] :
+         {std::pair{"bank.qrvllib", &bank},
+          std::pair{"copies.qrvllib", static_cast<const p40716_data::LibraryData*>(&copies)}})
+        ASSERT_EQ(p40716_file::LibraryFileWriter(*content).write(files.getFolder().getChildFile(name)), 0);
+    feed.addFiles(
+        {files.getFolder().getChildFile("bank.qrvllib"), files.getFolder().getChildFile("copies.qrvllib")});
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+    EXPECT_FALSE(collection().getNearDuplicates().isVisible()) << "the search view has no second list";
+
+    const auto toggle = collection().getDuplicatesSwitch().getScreenBounds().getCentre();
+    testsupport::sendMouseEvent(window(), toggle, true);
+    testsupport::sendMouseEvent(window(), toggle, false);
+    waitForTheCollection();
+    ASSERT_EQ(collection().getTable().getNumRows(), 1);
+    EXPECT_EQ(collection().cellText(0, CollectionComponent::nameColumn), juce::String("Copy of five"));
+    auto& near = collection().getNearDuplicates();
+    ASSERT_TRUE(near.isVisible());
+    EXPECT_GT(near.getHeight(), 60);
+    EXPECT_TRUE(collection().getTable().getBounds().getBottom() <= near.getY()) << "the lists do not overlap";
+    ASSERT_EQ(near.getList().getModel()->getNumRows(), 1);
+    EXPECT_TRUE(near.rowText(0).contains("S61 8") && near.rowText(0).contains("Brighter") &&
+                near.rowText(0).contains("2 bytes differ"))
+        << near.rowText(0);
+    EXPECT_TRUE(near.getHeading().getText().endsWith(": 1")) << near.getHeading().getText();
+
+    // A click on the pair: the synth hears its first sound.
+    const auto pairRow =
+        near.getList().localPointToGlobal(juce::Point<int>(60, near.getList().getRowHeight() / 2));
+    testsupport::sendMouseEvent(window(), pairRow, true);
+    testsupport::sendMouseEvent(window(), pairRow, false);
+    const auto bankSound = p40716_collection::SoundIdentity::idOf(
+        p40716_collection::SoundIdentity::soundOf(bank.program(7).getImage()));
+    const auto& pair = collection().getBrowser()->getNearDuplicates().at(0);
+    const auto wanted = imageOf(pair.first.id == bankSound ? bank.program(7) : copies.program(7));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&]
+        {
+            testsupport::pumpMessages();
+            return imageOf(rig.device->getCurrentProgram()) == wanted;
+        },
+        30000));
+}
+
 TEST_F(CollectionAndMainWindows, ANewLibraryFromTheSelectionHoldsTheChosenSoundsFirstAndIsUnsaved)
 {
     const auto file = files.getFolder().getChildFile("bank.qrvllib");

@@ -353,6 +353,15 @@ juce::StringArray CollectionQuestions::allTags()
     return tags;
 }
 
+std::map<juce::String, juce::uint32> CollectionQuestions::tagColours()
+{
+    Statement rows(database, "SELECT tag, colour FROM tag_colours");
+    std::map<juce::String, juce::uint32> colours;
+    while (rows.step())
+        colours[rows.getText(0)] = static_cast<juce::uint32>(rows.getInt(1));
+    return colours;
+}
+
 std::vector<PlaceVersion> CollectionQuestions::history(int place)
 {
     Statement rows(

@@ -3,6 +3,7 @@
 #include "collection/p40716/SoundCollection.h"
 #include "collection/p40716/SoundIdentity.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,8 @@ public:
     std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);
     // Every tag the user gave, in alphabetical order.
     juce::StringArray allTags();
+    // The tags that have a colour, with it (0xAARRGGBB).
+    std::map<juce::String, juce::uint32> tagColours();
     // What each snapshot of the synth held at `place` (1 to 100), oldest first.
     std::vector<PlaceVersion> history(int place);
     // The sound as a program: its image under the name, and with the texts, it was last seen with.

@@ -54,8 +54,10 @@ const char* const schemaVersion2[] = {
 };
 
 // Version 3: the text indexes also keep one-letter prefixes, so that the first letter typed
-// into a search is answered from the index instead of by merging every word it begins.
+// into a search is answered from the index instead of by merging every word it begins; a tag
+// can have a colour (0xAARRGGBB).
 const char* const schemaVersion3[] = {
+    "CREATE TABLE tag_colours(tag TEXT PRIMARY KEY, colour INTEGER NOT NULL)",
     "DROP TABLE occurrence_text",
     "DROP TABLE tag_text",
     "CREATE VIRTUAL TABLE occurrence_text USING fts5(name, programmer, comment, content='occurrences',"

@@ -144,8 +144,13 @@ StoreResult SoundCollection::renameTag(const juce::String& tag, const juce::Stri
         .bind(1, tag)
         .bind(2, newName)
         .run();
-    // The sounds that had both names keep the new one.
+    // The sounds that had both names keep the new one, and the new name keeps its colour.
     Statement(database, "DELETE FROM tags WHERE tag = ?1").bind(1, tag).run();
+    Statement(database, "UPDATE OR IGNORE tag_colours SET tag = ?2 WHERE tag = ?1")
+        .bind(1, tag)
+        .bind(2, newName)
+        .run();
+    Statement(database, "DELETE FROM tag_colours WHERE tag = ?1").bind(1, tag).run();
     database.execute("INSERT INTO tag_text(tag_text) VALUES('rebuild')");
     return database.commit();
 }
@@ -155,7 +160,22 @@ StoreResult SoundCollection::deleteTag(const juce::String& tag)
     if (!database.begin())
         return database.getFailure();
     Statement(database, "DELETE FROM tags WHERE tag = ?1").bind(1, tag).run();
+    Statement(database, "DELETE FROM tag_colours WHERE tag = ?1").bind(1, tag).run();
     database.execute("INSERT INTO tag_text(tag_text) VALUES('rebuild')");
+    return database.commit();
+}
+
+StoreResult SoundCollection::setTagColour(const juce::String& tag, std::optional<juce::uint32> colour)
+{
+    if (!database.begin())
+        return database.getFailure();
+    if (colour.has_value())
+        Statement(database, "INSERT OR REPLACE INTO tag_colours(tag, colour) VALUES(?1, ?2)")
+            .bind(1, tag)
+            .bind(2, static_cast<juce::int64>(*colour))
+            .run();
+    else
+        Statement(database, "DELETE FROM tag_colours WHERE tag = ?1").bind(1, tag).run();
     return database.commit();
 }
 

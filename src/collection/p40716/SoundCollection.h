@@ -44,6 +44,8 @@ public:
     // every sound.
     collection::StoreResult renameTag(const juce::String& tag, const juce::String& newName);
     collection::StoreResult deleteTag(const juce::String& tag);
+    // A tag's colour (0xAARRGGBB), or none; kept through a rename, gone with the tag.
+    collection::StoreResult setTagColour(const juce::String& tag, std::optional<juce::uint32> colour);
     collection::StoreResult setNote(const juce::String& soundId, const juce::String& note);
 
     // The name a damaged file is set aside under, beside it: "Collection (damaged 2026-05-01

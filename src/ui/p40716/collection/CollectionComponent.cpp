@@ -10,11 +10,13 @@
 #include "collection/p40716/SoundWriter.h"
 #include "file/FileErrorCodes.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/p40716/collection/SoundNames.h"
 
 #include <algorithm>
 
 namespace keys = p40716_preferences::keys;
 using p40716_collection::SoundView;
+using p40716_ui::lastNameOf;
 
 namespace
 {
@@ -22,11 +24,6 @@ constexpr int collectionMargin = 8;
 constexpr int collectionRowHeight = 22;
 constexpr int collectionSwitchWidth = 110;
 constexpr int collectionStatusHeight = 22;
-
-juce::String lastNameOf(const SoundView& sound)
-{
-    return sound.names.isEmpty() ? juce::String() : sound.names[sound.names.size() - 1];
-}
 
 const p40716_collection::Occurrence* lastOccurrenceOf(const SoundView& sound)
 {
@@ -84,6 +81,13 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     // The columns share the table's width: no sideways scrolling.
     table.getViewport()->setScrollBarsShown(true, false);
     addAndMakeVisible(table);
+    nearDuplicates.onChoose = [this](const juce::String& soundId)
+    {
+        table.deselectAllRows();
+        if (browser != nullptr)
+            browser->choose(soundId);
+    };
+    addChildComponent(nearDuplicates);
 
     // A text editor colours its text as it is inserted: the colours are set before any text.
     for (auto* editor : {&searchField, &details})
@@ -164,6 +168,13 @@ void CollectionComponent::soundsChanged()
 {
     const auto keep = selectedSounds();
     shown = browser->getSounds();
+    const bool duplicatesView = browser->getView() == p40716_application::CollectionBrowser::View::duplicates;
+    nearDuplicates.setPairs(browser->getNearDuplicates());
+    if (nearDuplicates.isVisible() != duplicatesView)
+    {
+        nearDuplicates.setVisible(duplicatesView);
+        resized();
+    }
     sortOrderChanged(sortColumn, sortForwards);
     // The same sounds stay selected when a decision changed the list.
     juce::SparseSet<int> rows;
@@ -260,6 +271,12 @@ void CollectionComponent::resized()
     area.removeFromBottom(collectionMargin / 2);
     details.setBounds(area.removeFromRight(juce::jmax(220, area.getWidth() / 3)));
     area.removeFromRight(collectionMargin);
+    // The duplicates view shares the table's place with the near duplicates below it.
+    if (nearDuplicates.isVisible())
+    {
+        nearDuplicates.setBounds(area.removeFromBottom(area.getHeight() * 2 / 5));
+        area.removeFromBottom(collectionMargin / 2);
+    }
     table.setBounds(area);
     table.getHeader().resizeAllColumnsToFit(table.getVisibleContentWidth());
 }

@@ -2,6 +2,7 @@
 
 #include "app/p40716/collection/CollectionBrowser.h"
 #include "ui/lookandfeel/ApplicationLookAndFeel.h"
+#include "ui/p40716/collection/NearDuplicateList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -52,6 +53,8 @@ public:
     juce::ToggleButton& getDuplicatesSwitch() { return duplicatesSwitch; }
     juce::Label& getStatus() { return status; }
     juce::TextEditor& getDetails() { return details; }
+    // Shown with the duplicates view, below its table.
+    NearDuplicateList& getNearDuplicates() { return nearDuplicates; }
     // Null without a collection feed (the window then says the collection cannot be opened).
     p40716_application::CollectionBrowser* getBrowser() { return browser.get(); }
     // The IDs of the selected rows, in the table's order.
@@ -110,6 +113,7 @@ private:
     juce::ToggleButton hiddenSwitch{"Hidden"};
     juce::ToggleButton duplicatesSwitch{"Duplicates"};
     juce::TableListBox table{"Sounds"};
+    NearDuplicateList nearDuplicates;
     juce::TextEditor details{"Details"};
     juce::Label status{"Status"};
     juce::TextButton cancelAddButton{"CancelAdd"};
