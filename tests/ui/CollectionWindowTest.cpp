@@ -371,4 +371,53 @@ TEST_F(CollectionAndMainWindows, NumberKeysToggleTheCollectionsFirstTagsOnTheCho
     waitForTheCollection();
     EXPECT_EQ(collection().cellText(0, CollectionComponent::tagsColumn), "");
 }
+
+TEST_F(CollectionAndMainWindows, ATagColouredFromTheRowMenuShowsOnItsColourInTheTable)
+{
+    const auto file = files.getFolder().getChildFile("bank.qrvllib");
+    ASSERT_EQ(p40716_file::LibraryFileWriter(bank).write(file), 0);
+    feed.addFiles({file});
+    collection().getSearchField().setText("S61 4", true);
+    waitForTheCollection();
+    ASSERT_GE(collection().getTable().getNumRows(), 1);
+    collection().getBrowser()->toggleTag({collection().getBrowser()->getSounds()[0].id}, "warm");
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+    collection().getTable().selectRow(0);
+    testsupport::pumpMessages();
+
+    // Tag Colour > warm > Blue, as a click on it runs it.
+    bool ran = false;
+    const auto menu = collection().makeSoundMenu();
+    for (juce::PopupMenu::MenuItemIterator items(menu, true); items.next();)
+        if (items.getItem().text == "Blue" && items.getItem().action)
+        {
+            items.getItem().action();
+            ran = true;
+            break;
+        }
+    ASSERT_TRUE(ran) << "no colour item in the row menu";
+    waitForTheCollection();
+    ASSERT_EQ(collection().getBrowser()->getTagColours().count("warm"), 1u);
+
+    // The tag's cell of the first row shows the colour; no cell of another column does.
+    collection().getTable().deselectAllRows();
+    testsupport::pumpMessages();
+    auto& table = collection().getTable();
+    const auto snapshot = table.createComponentSnapshot(table.getLocalBounds());
+    const auto cell = table.getCellPosition(CollectionComponent::tagsColumn, 0, true);
+    const auto blue = juce::Colour(collection().getBrowser()->getTagColours().at("warm"));
+    const auto countOf = [&](juce::Rectangle<int> area)
+    {
+        int found = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                found += snapshot.getPixelAt(x, y) == blue ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(countOf(cell), 50);
+    EXPECT_EQ(countOf(table.getCellPosition(CollectionComponent::nameColumn, 0, true)
+                          .translated(0, table.getHeaderHeight())),
+              0);
+}
 } // namespace

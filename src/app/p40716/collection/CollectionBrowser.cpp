@@ -63,9 +63,10 @@ void CollectionBrowser::askSounds()
             auto near = duplicates ? questions.nearDuplicates(nearDuplicatesShown)
                                    : std::vector<p40716_collection::NearDuplicate>();
             auto allTags = questions.allTags();
+            auto colours = questions.tagColours();
             return std::function<void()>(
-                [this, asked, found = std::move(found), near = std::move(near),
-                 allTags = std::move(allTags)]() mutable
+                [this, asked, found = std::move(found), near = std::move(near), allTags = std::move(allTags),
+                 colours = std::move(colours)]() mutable
                 {
                     // An answer to an older question is passed over: typing asks many.
                     if (asked != soundsAsked)
@@ -74,6 +75,7 @@ void CollectionBrowser::askSounds()
                     sounds = std::move(found);
                     nearDuplicates = std::move(near);
                     tags = std::move(allTags);
+                    tagColours = std::move(colours);
                     forEachListener([](CollectionBrowserListener& listener) { listener.soundsChanged(); });
                 });
         });
@@ -203,6 +205,16 @@ void CollectionBrowser::deleteTag(const juce::String& tag)
         [this, tag](SoundCollection& store)
         {
             store.deleteTag(tag);
+            return std::function<void()>([this] { askSounds(); });
+        });
+}
+
+void CollectionBrowser::setTagColour(const juce::String& tag, std::optional<juce::uint32> colour)
+{
+    ask(
+        [this, tag, colour](SoundCollection& store)
+        {
+            store.setTagColour(tag, colour);
             return std::function<void()>([this] { askSounds(); });
         });
 }

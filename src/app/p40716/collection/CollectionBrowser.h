@@ -7,6 +7,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     // Every tag of the collection, alphabetically, as of the latest answer: the keys 1 to 9 of
     // the window toggle the first nine.
     const juce::StringArray& getTags() const { return tags; }
+    // The tags that have a colour (0xAARRGGBB), as of the latest answer.
+    const std::map<juce::String, juce::uint32>& getTagColours() const { return tagColours; }
     // True from a question until its answer.
     bool isAsking() const { return asking; }
 
@@ -82,6 +85,7 @@ public:
     // A tag renamed, or taken off, on every sound of the collection.
     void renameTag(const juce::String& tag, const juce::String& newName);
     void deleteTag(const juce::String& tag);
+    void setTagColour(const juce::String& tag, std::optional<juce::uint32> colour);
 
     // Puts the sounds, in order, into the library from `firstPlace` (0 to 99) on, as one
     // undoable step ("DropSound"); sounds beyond place 100 are left out. `done` hears how many
@@ -107,6 +111,7 @@ private:
     std::vector<p40716_collection::SoundView> sounds;
     std::vector<p40716_collection::NearDuplicate> nearDuplicates;
     juce::StringArray tags;
+    std::map<juce::String, juce::uint32> tagColours;
     bool asking = false;
     juce::int64 soundsAsked = 0;
     juce::String chosen;

@@ -36,6 +36,12 @@ juce::String occurrencePlaceText(const p40716_collection::Occurrence& occurrence
         return localizedText("CollectionSynthPlace").replace("%1", juce::String(occurrence.place));
     return juce::File(occurrence.path).getFileName() + " : " + juce::String(occurrence.place);
 }
+// The colours a tag can have, with their names' text keys.
+constexpr std::pair<juce::uint32, const char*> tagColourChoices[] = {
+    {0xffd9534f, "CollectionColourRed"},    {0xffef9a3c, "CollectionColourOrange"},
+    {0xffe3cc3f, "CollectionColourYellow"}, {0xff5cb85c, "CollectionColourGreen"},
+    {0xff4a90d9, "CollectionColourBlue"},   {0xff9b6bc8, "CollectionColourPurple"},
+    {0xff9aa5a8, "CollectionColourGrey"}};
 } // namespace
 
 CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& preferencesToUse)
@@ -343,7 +349,50 @@ void CollectionComponent::paintCell(juce::Graphics& g, int row, int column, int 
 {
     g.setColour(juce::Colour(selected ? ui::palette::accentText : ui::palette::text));
     g.setFont(juce::Font(ui::palette::smallTextHeight));
+    if (column == tagsColumn && browser != nullptr && row >= 0 && row < static_cast<int>(shown.size()))
+    {
+        paintTags(g, shown[static_cast<size_t>(row)].tags, width, height, selected);
+        return;
+    }
     g.drawText(cellText(row, column), 4, 0, width - 8, height, juce::Justification::centredLeft, true);
+}
+
+void CollectionComponent::paintTags(juce::Graphics& g, const juce::StringArray& tags, int width, int height,
+                                    bool selected)
+{
+    // Each tag a label of its own: on its colour when it has one, as plain text otherwise.
+    const auto& colours = browser->getTagColours();
+    const auto font = g.getCurrentFont();
+    float x = 4.0f;
+    for (const auto& tag : tags)
+    {
+        const float textWidth = font.getStringWidthFloat(tag);
+        const auto found = colours.find(tag);
+        const bool coloured = found != colours.end();
+        const float boxWidth = textWidth + (coloured ? 10.0f : 0.0f);
+        if (x + boxWidth > static_cast<float>(width - 4))
+        {
+            g.drawText(juce::String(juce::CharPointer_UTF8("\xe2\x80\xa6")),
+                       juce::Rectangle<float>(x, 0.0f, 12.0f, static_cast<float>(height)),
+                       juce::Justification::centredLeft, false);
+            return;
+        }
+        const juce::Rectangle<float> box(x, 3.0f, boxWidth, static_cast<float>(height - 6));
+        if (coloured)
+        {
+            const juce::Colour colour(found->second);
+            g.setColour(colour);
+            g.fillRoundedRectangle(box, 4.0f);
+            g.setColour(colour.getPerceivedBrightness() > 0.6f ? juce::Colours::black : juce::Colours::white);
+            g.drawText(tag, box, juce::Justification::centred, false);
+        }
+        else
+        {
+            g.setColour(juce::Colour(selected ? ui::palette::accentText : ui::palette::text));
+            g.drawText(tag, box, juce::Justification::centredLeft, false);
+        }
+        x += boxWidth + 6.0f;
+    }
 }
 
 void CollectionComponent::selectedRowsChanged(int lastRowSelected)
@@ -419,6 +468,25 @@ juce::PopupMenu CollectionComponent::makeSoundMenu()
                                  browser->deleteTag(tag);
                          });
     }
+    juce::PopupMenu colouring;
+    for (const auto& tag : browser->getTags())
+    {
+        const auto current = browser->getTagColours().find(tag);
+        juce::PopupMenu choices;
+        for (const auto& [colour, key] : tagColourChoices)
+        {
+            juce::PopupMenu::Item item(localizedText(key));
+            item.setColour(juce::Colour(colour));
+            item.setTicked(current != browser->getTagColours().end() && current->second == colour);
+            item.setAction([this, tag, colour = colour] { browser->setTagColour(tag, colour); });
+            choices.addItem(std::move(item));
+        }
+        choices.addSeparator();
+        choices.addItem(localizedText("CollectionColourNone"), current != browser->getTagColours().end(),
+                        false, [this, tag] { browser->setTagColour(tag, std::nullopt); });
+        colouring.addSubMenu(tag, choices);
+    }
+    menu.addSubMenu(localizedText("CollectionMenuTagColour"), colouring, !browser->getTags().isEmpty());
     menu.addSubMenu(localizedText("CollectionMenuRenameTag"), renaming, !browser->getTags().isEmpty());
     menu.addSubMenu(localizedText("CollectionMenuDeleteTag"), deleting, !browser->getTags().isEmpty());
     menu.addItem(localizedText("CollectionMenuNote"), ids.size() == 1, false,

@@ -94,6 +94,7 @@ private:
     void detailsChanged() override;
     void search();
     void showCount();
+    void paintTags(juce::Graphics& g, const juce::StringArray& tags, int width, int height, bool selected);
     void putChosenIntoLibrary();
     void toggleFavourite();
     void newLibraryFromSelection();
