@@ -16,6 +16,8 @@
 #include "ui/p40716/mainwindow/MainAppWindow.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
 
+#include <set>
+
 // The sound collection's window beside the main window, driven by the user's keys and mouse
 // through the windows' peers: a folder dropped on it, a search typed, the arrow keys stepping
 // through the sounds while the virtual synth plays each, F, and two sounds dragged onto the
@@ -419,5 +421,47 @@ TEST_F(CollectionAndMainWindows, ATagColouredFromTheRowMenuShowsOnItsColourInThe
     EXPECT_EQ(countOf(table.getCellPosition(CollectionComponent::nameColumn, 0, true)
                           .translated(0, table.getHeaderHeight())),
               0);
+}
+
+TEST_F(CollectionAndMainWindows, ProgramsDraggedFromTheListOntoTheWindowAreAddedAsSeenInTheDocument)
+{
+    waitForTheCollection();
+    ASSERT_EQ(collection().getTable().getNumRows(), 0) << "an empty collection to begin with";
+
+    // Programs 3 and 4 selected in the list, then dragged onto the collection's table.
+    testsupport::sendMouseEvent(*mainWindow, programRowOnScreen(2), true);
+    testsupport::sendMouseEvent(*mainWindow, programRowOnScreen(2), false);
+    const juce::ModifierKeys shift(juce::ModifierKeys::shiftModifier);
+    testsupport::sendMouseEvent(*mainWindow, programRowOnScreen(3), true, shift);
+    testsupport::sendMouseEvent(*mainWindow, programRowOnScreen(3), false, shift);
+    testsupport::pumpMessages();
+    const auto start = programRowOnScreen(3);
+    const auto target = collection().getTable().getScreenBounds().getCentre();
+    testsupport::sendMouseEvent(*mainWindow, start, true);
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step)
+        testsupport::sendMouseEvent(*mainWindow, start + (target - start) * step / steps, true);
+    testsupport::sendMouseEvent(*mainWindow, target, false);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this]
+        {
+            testsupport::pumpMessages();
+            return feed.waitUntilDone(0) && !collection().getBrowser()->isAsking() &&
+                   collection().getTable().getNumRows() == 2;
+        },
+        30000))
+        << collection().getTable().getNumRows() << " sounds";
+
+    std::set<juce::String> found, expected;
+    for (const auto& sound : collection().getBrowser()->getSounds())
+    {
+        found.insert(sound.id);
+        ASSERT_EQ(sound.occurrences.size(), 1u);
+        EXPECT_EQ(sound.occurrences[0].path, juce::String("Untitled"));
+    }
+    for (const int index : {2, 3})
+        expected.insert(p40716_collection::SoundIdentity::idOf(
+            p40716_collection::SoundIdentity::soundOf(library().program(index).getImage())));
+    EXPECT_EQ(found, expected);
 }
 } // namespace

@@ -52,11 +52,18 @@ public:
     // A receive from the synth: a snapshot of the places it holds, seen at `when`.
     collection::StoreResult addReceived(const p40716_file::LoadedFile& received, juce::Time when,
                                         AddCounts& counts);
+    // Programs put in from an open document (dragged from its list), seen at `when`.
+    collection::StoreResult addFromDocument(const p40716_file::LoadedFile& programs,
+                                            const juce::String& documentName, juce::Time when,
+                                            AddCounts& counts);
 
     // Whether a folder's file is one that add reads.
     static bool holdsPrograms(const juce::File& file);
 
 private:
+    collection::StoreResult addPlaces(const p40716_file::LoadedFile& places,
+                                      const std::function<juce::int64(SoundWriter&)>& recordSource,
+                                      juce::Time when, AddCounts& counts);
     struct Candidate;
     struct ReadOutcome;
 

@@ -59,8 +59,18 @@ juce::int64 SoundWriter::recordFile(const juce::String& path, const FileStamp& s
 
 juce::int64 SoundWriter::recordSnapshot(juce::Time seen)
 {
-    insertSourceStatement.bind(1, static_cast<int>(SourceKind::Synth))
-        .bind(2, juce::String(synthPath))
+    return recordSource(SourceKind::Synth, synthPath, seen);
+}
+
+juce::int64 SoundWriter::recordDocument(const juce::String& name, juce::Time seen)
+{
+    return recordSource(SourceKind::Document, name, seen);
+}
+
+juce::int64 SoundWriter::recordSource(SourceKind kind, const juce::String& path, juce::Time seen)
+{
+    insertSourceStatement.bind(1, static_cast<int>(kind))
+        .bind(2, path)
         .bind(3, 0)
         .bind(4, 0)
         .bind(5, juce::String())

@@ -26,7 +26,8 @@ struct FileStamp
 enum class SourceKind : int
 {
     File = 0,
-    Synth = 1, // a snapshot of the synth's places, received at one time
+    Synth = 1,    // a snapshot of the synth's places, received at one time
+    Document = 2, // programs the user put in from an open document, by its file's path or name
 };
 
 // Writes sources and occurrences with statements prepared once. Every method but findFile
@@ -44,6 +45,8 @@ public:
     juce::int64 recordFile(const juce::String& path, const FileStamp& stamp, juce::Time seen);
     // A new snapshot of the synth; 0 on a failure.
     juce::int64 recordSnapshot(juce::Time seen);
+    // Programs put in from an open document at one time; 0 on a failure.
+    juce::int64 recordDocument(const juce::String& name, juce::Time seen);
 
     // Occurrences already there (same source, place, sound, name and texts) are left as they
     // are; so are the user's decisions about every sound.
@@ -51,6 +54,7 @@ public:
                AddCounts& counts);
 
 private:
+    juce::int64 recordSource(SourceKind kind, const juce::String& path, juce::Time seen);
     juce::int64 soundFor(const OccurrenceRecord& record, juce::int64 seen, AddCounts& counts);
 
     collection::Database& database;

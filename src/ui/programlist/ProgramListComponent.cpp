@@ -323,7 +323,8 @@ void ProgramListComponent::rowMouseDrag(int programIndex, const juce::MouseEvent
     // A drag, not a click: the release must not reduce the selection.
     mouseDownOnSelectedRow = false;
     const juce::Point<int> imageOffset(-event.getEventRelativeTo(&table).x, 0);
+    // Rows may leave the window: the sound collection's window takes them.
     startDragging(ui::ProgramListDragItem::makeDescription(ownDragName, selectedRowList()), this,
                   juce::ScaledImage(rowComponent->createComponentSnapshot(rowComponent->getLocalBounds())),
-                  false, &imageOffset);
+                  true, &imageOffset);
 }

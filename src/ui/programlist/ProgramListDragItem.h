@@ -10,6 +10,9 @@ namespace ui
 // another shape parses as not valid.
 struct ProgramListDragItem
 {
+    // The name the library's program list gives its own drags.
+    static constexpr const char* libraryListName = "ProgramListDragItem";
+
     bool valid = false;
     juce::String name;
     std::vector<int> indices;

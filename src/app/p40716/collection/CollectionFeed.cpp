@@ -145,6 +145,24 @@ void CollectionFeed::addSnapshot(p40716_file::LoadedFile places)
         });
 }
 
+void CollectionFeed::addFromDocument(p40716_file::LoadedFile programs, const juce::String& documentName)
+{
+    if (programs.programs.empty())
+        return;
+    post(
+        [this, programs = std::move(programs), documentName,
+         when = clock()](p40716_collection::SoundCollection* store)
+        {
+            if (store == nullptr)
+                return;
+            p40716_collection::AddCounts counts;
+            const auto result = p40716_collection::CollectionAdder(*store).addFromDocument(
+                programs, documentName, when, counts);
+            if (result.failed())
+                report(localizedText("CollectionNotAdded").replace("%1", result.detail));
+        });
+}
+
 void CollectionFeed::addFiles(const juce::Array<juce::File>& paths)
 {
     if (paths.isEmpty())

@@ -32,6 +32,9 @@ public:
 
     // A receive, or what a write overwrote, as the synth held it now.
     void addSnapshot(p40716_file::LoadedFile places);
+    // Programs of an open document, put in by the user (dragged from its list); the document is
+    // named by its file's path, or by its title when it has no file.
+    void addFromDocument(p40716_file::LoadedFile programs, const juce::String& documentName);
     // Files and folders, as `qrvl collection add` adds them (unchanged files are passed over).
     void addFiles(const juce::Array<juce::File>& paths);
 

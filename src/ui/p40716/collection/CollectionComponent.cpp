@@ -1,5 +1,6 @@
 #include "ui/p40716/collection/CollectionComponent.h"
 
+#include "app/LastSavedFileStatus.h"
 #include "app/p40716/collection/SoundsIntoLibrary.h"
 #include "app/p40716/command/DocumentCommands.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
@@ -8,9 +9,11 @@
 #include "app/uistate/SelectedProgramStatus.h"
 #include "collection/p40716/CollectionAdder.h"
 #include "collection/p40716/SoundWriter.h"
+#include "data/p40716/DataCenter.h"
 #include "file/FileErrorCodes.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/p40716/collection/SoundNames.h"
+#include "ui/programlist/ProgramListDragItem.h"
 
 #include <algorithm>
 
@@ -586,6 +589,31 @@ void CollectionComponent::deleteKeyPressed(int)
 juce::var CollectionComponent::getDragSourceDescription(const juce::SparseSet<int>&)
 {
     return p40716_application::soundsDragDescription(selectedSounds());
+}
+
+bool CollectionComponent::isInterestedInDragSource(const SourceDetails& dragged)
+{
+    const auto item = ui::ProgramListDragItem::parse(dragged.description);
+    return browser != nullptr && item.valid && item.name == ui::ProgramListDragItem::libraryListName;
+}
+
+void CollectionComponent::itemDropped(const SourceDetails& dragged)
+{
+    auto* feed = p40716_application::CollectionFeed::installed();
+    const auto item = ui::ProgramListDragItem::parse(dragged.description);
+    if (feed == nullptr || browser == nullptr || !item.valid)
+        return;
+    const auto& library = p40716_data::DataCenter::getInstance()->library();
+    p40716_file::LoadedFile programs;
+    programs.kind = "library";
+    for (const auto index : item.indices)
+        if (index >= 0 && index < p40716_data::LibraryData::numPrograms)
+            programs.programs.push_back({index + 1, library.program(index)});
+    const auto& saved = *application::LastSavedFileStatus::getInstance();
+    const auto name =
+        saved.hasFile() ? saved.getFile().getFullPathName() : localizedText("CommonUntitledFileName");
+    feed->addFromDocument(std::move(programs), name);
+    browser->refresh();
 }
 
 bool CollectionComponent::isInterestedInFileDrag(const juce::StringArray& files)

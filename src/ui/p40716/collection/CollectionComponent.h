@@ -21,11 +21,13 @@ class PreferencesData;
 // synth. Keys: typing searches, Down goes from the field into the table, Up and Down step,
 // Return puts the chosen sounds into the library from the selected program on, F marks them
 // favourite (or not), Delete hides them. Files and folders dropped on it are added to the
-// collection; sounds dragged from the table onto the program list go into those places.
+// collection, and so are programs dragged onto it from the library's list; sounds dragged from
+// the table onto the program list go into those places.
 class CollectionComponent : public juce::Component,
                             public juce::TableListBoxModel,
                             public juce::FileDragAndDropTarget,
                             public juce::DragAndDropContainer,
+                            public juce::DragAndDropTarget,
                             private juce::KeyListener,
                             private juce::TextEditor::Listener,
                             private p40716_application::CollectionBrowserListener
@@ -84,6 +86,10 @@ public:
     // and a Cancel button stopping it (what was added stays); then lists what was skipped.
     void addPaths(const juce::Array<juce::File>& paths);
     juce::TextButton& getCancelAddButton() { return cancelAddButton; }
+
+    // Programs dragged from the library's list are added to the collection, seen in the document.
+    bool isInterestedInDragSource(const SourceDetails& details) override;
+    void itemDropped(const SourceDetails& details) override;
 
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void filesDropped(const juce::StringArray& files, int x, int y) override;

@@ -4,6 +4,7 @@
 #include "app/p40716/preferences/ProgramListHeight.h"
 #include "app/preferences/PreferencesDataChangeBroadcaster.h"
 #include "data/p40716/DataCenter.h"
+#include "ui/programlist/ProgramListDragItem.h"
 
 LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& preferencesToUse)
     : preferences(preferencesToUse), view(p40716_data::DataCenter::getInstance()->library()),
@@ -14,7 +15,7 @@ LeftPaneComponent::LeftPaneComponent(p40716_preferences::PreferencesData& prefer
 
     programList.setRowHeight(p40716_preferences::readProgramListHeight(preferences));
     programList.setHeaderHeight(headerHeight);
-    programList.setOwnDragName("ProgramListDragItem");
+    programList.setOwnDragName(ui::ProgramListDragItem::libraryListName);
     programList.setPresetDragName("PresetDataDragItem");
     programList.setListBackgroundColour(juce::Colours::black);
     programList.setInsertLineColour(juce::Colour(0xff730303));
