@@ -446,8 +446,10 @@ TEST_F(CollectionAndMainWindows, ProgramsDraggedFromTheListOntoTheWindowAreAdded
         [this]
         {
             testsupport::pumpMessages();
+            // The drag's image fades on the desktop: it must be gone before the windows are.
             return feed.waitUntilDone(0) && !collection().getBrowser()->isAsking() &&
-                   collection().getTable().getNumRows() == 2;
+                   collection().getTable().getNumRows() == 2 &&
+                   !juce::Desktop::getInstance().getAnimator().isAnimating();
         },
         30000))
         << collection().getTable().getNumRows() << " sounds";
