@@ -110,7 +110,8 @@ void DesktopRobot::clickAt(juce::Point<int> screenPosition)
 void DesktopRobot::tapKey(Key key)
 {
     auto& c = *connection;
-    const auto code = c.x11->xKeysymToKeycode(c.display, key == Key::escape ? XK_Escape : XK_Return);
+    const auto symbol = key == Key::escape ? XK_Escape : key == Key::enter ? XK_Return : XK_Down;
+    const auto code = c.x11->xKeysymToKeycode(c.display, static_cast<KeySym>(symbol));
     c.fakeKey(c.display, code, True, 0);
     c.fakeKey(c.display, code, False, 0);
     c.flush();

@@ -26,7 +26,8 @@ public:
     enum class Key
     {
         escape,
-        enter
+        enter,
+        down
     };
     void tapKey(Key key);
 
