@@ -82,6 +82,15 @@ protected:
                juce::Point<int>(title * width + 6, MainAppWindow::menuBarHeight + 12);
     }
 
+    // A click on the header's logo, where it does nothing: what a person does before reaching
+    // for the menu (the first click after start is the other test's).
+    void clickIntoTheWindow()
+    {
+        click(robot.screenPositionOf(reinterpret_cast<void*>(window)) +
+              juce::Point<int>(100, MainAppWindow::menuBarHeight + 30));
+        juce::Thread::sleep(500); // a person's pace
+    }
+
     bool coversCorner(int title) { return robot.colourOnScreen(menuCorner(title)) != header[title]; }
 
     bool showsMenuOf(int title)
@@ -164,6 +173,7 @@ TEST_F(ProgramMenuBar, TheFirstClickAfterStartOpensTheMenuAndMovingAlongTheTitle
 // title opens its menu.
 TEST_F(ProgramMenuBar, AClickOnATitleAfterAMenuClosedByEscapeOpensTheMenu)
 {
+    clickIntoTheWindow();
     click(titleCentre(0));
     ASSERT_TRUE(opensAndStays(0)) << "the first click on File opened no menu";
     robot.tapKey(testsupport::DesktopRobot::Key::escape);
@@ -202,6 +212,7 @@ class ProgramMenuBarAfterDialog : public ProgramMenuBar, public testing::WithPar
 TEST_P(ProgramMenuBarAfterDialog, AClickOnATitleOpensTheMenu)
 {
     constexpr int optionMenu = 3;
+    clickIntoTheWindow();
     click(titleCentre(optionMenu));
     ASSERT_TRUE(opensAndStays(optionMenu)) << "the click on Option opened no menu";
     for (int step = 0; step < GetParam().itemsDown; ++step)
