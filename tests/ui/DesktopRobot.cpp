@@ -1,6 +1,7 @@
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #include "DesktopRobot.h"
 
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 
@@ -109,7 +110,8 @@ void DesktopRobot::clickAt(juce::Point<int> screenPosition)
 void DesktopRobot::tapKey(Key key)
 {
     auto& c = *connection;
-    const auto code = c.x11->xKeysymToKeycode(c.display, key == Key::escape ? XK_Escape : XK_Return);
+    const auto symbol = key == Key::escape ? XK_Escape : key == Key::enter ? XK_Return : XK_Down;
+    const auto code = c.x11->xKeysymToKeycode(c.display, static_cast<KeySym>(symbol));
     c.fakeKey(c.display, code, True, 0);
     c.fakeKey(c.display, code, False, 0);
     c.flush();
@@ -212,6 +214,29 @@ juce::Point<int> DesktopRobot::screenPositionOf(void* handle)
     c.x11->xTranslateCoordinates(c.display, (::Window)handle, c.x11->xDefaultRootWindow(c.display), 0, 0, &x,
                                  &y, &child);
     return {x, y};
+}
+
+std::optional<juce::BorderSize<int>> DesktopRobot::frameAround(void* handle)
+{
+    auto& c = *connection;
+    const auto extents = c.x11->xInternAtom(c.display, "_NET_FRAME_EXTENTS", False);
+    ::Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<juce::BorderSize<int>> frame;
+    if (c.x11->xGetWindowProperty(c.display, (::Window)handle, extents, 0, 4, False, XA_CARDINAL, &type,
+                                  &format, &items, &after, &data) == Success &&
+        data != nullptr && format == 32 && items == 4)
+    {
+        // Left, right, top, bottom, as longs.
+        const auto* sides = reinterpret_cast<const long*>(data);
+        frame = juce::BorderSize<int>(static_cast<int>(sides[2]), static_cast<int>(sides[0]),
+                                      static_cast<int>(sides[3]), static_cast<int>(sides[1]));
+    }
+    if (data != nullptr)
+        c.x11->xFree(data);
+    return frame;
 }
 
 namespace

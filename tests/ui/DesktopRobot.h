@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 
 namespace testsupport
 {
@@ -25,7 +26,8 @@ public:
     enum class Key
     {
         escape,
-        enter
+        enter,
+        down
     };
     void tapKey(Key key);
 
@@ -41,6 +43,10 @@ public:
 
     // Where the server has a window's top left corner on the screen.
     juce::Point<int> screenPositionOf(void* handle);
+
+    // What the window manager draws around a window (_NET_FRAME_EXTENTS: its title bar and
+    // borders); nothing when the manager has not said.
+    std::optional<juce::BorderSize<int>> frameAround(void* handle);
 
 private:
     struct Connection;

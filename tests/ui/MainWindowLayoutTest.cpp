@@ -67,10 +67,22 @@ TEST_P(ContentLayout, TheHeaderRunsAcrossTheWidthWithTheButtonsAtTheRightAndTheD
     auto& header = content->getHeader();
     EXPECT_EQ(header.getBounds(),
               juce::Rectangle<int>(0, 0, content->getWidth(), MainComponent::headerHeight));
-    // 131 pixels from the right edge, as at the first-start width.
-    EXPECT_EQ(header.getWriteAllButton().getBounds(),
-              juce::Rectangle<int>(content->getWidth() - 211, 8, 80, 24));
-    EXPECT_EQ(header.getReceiveAllButton().getX(), header.getWriteAllButton().getX());
+    // 131 pixels from the right edge, as at the first-start width; wider than the first start
+    // they grow with the width (to 1.6 times at most), one above the other, inside the header.
+    const auto& writeAll = header.getWriteAllButton();
+    const auto& receiveAll = header.getReceiveAllButton();
+    const double scale = juce::jlimit(1.0, 1.6, content->getWidth() / 790.0);
+    EXPECT_EQ(writeAll.getRight(), content->getWidth() - 131);
+    EXPECT_EQ(writeAll.getY(), 8);
+    EXPECT_NEAR(writeAll.getWidth(), 80 * scale, 1);
+    EXPECT_NEAR(writeAll.getHeight(), juce::jmin(29.0, 24 * scale), 1);
+    if (content->getWidth() >= 1100)
+    {
+        EXPECT_GT(writeAll.getWidth(), 100) << "the buttons stay small beside the enlarged editor";
+        EXPECT_GT(writeAll.getHeight(), 26);
+    }
+    EXPECT_EQ(receiveAll.getBounds(), writeAll.getBounds().withY(writeAll.getBottom() + 5));
+    EXPECT_LE(receiveAll.getBottom(), MainComponent::headerHeight - 4);
     const auto display = header.getDisplay().getBounds();
     EXPECT_NEAR(display.getCentreX(), content->getWidth() / 2 - 3, 1);
 }

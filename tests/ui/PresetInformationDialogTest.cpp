@@ -59,7 +59,7 @@ TEST(PresetInformationEditComponent, StartsEmptyWithBothNumbersAtOne)
 {
     PresetInformationEditComponent dialog;
     EXPECT_EQ(dialog.getWidth(), 480);
-    EXPECT_EQ(dialog.getHeight(), 380);
+    EXPECT_EQ(dialog.getHeight(), 360);
     for (auto* editor : {&dialog.getDataIdEditor(), &dialog.getNameEditor(), &dialog.getAuthorEditor(),
                          &dialog.getDateEditor(), &dialog.getCopyrightEditor()})
     {

@@ -82,6 +82,15 @@ protected:
                juce::Point<int>(title * width + 6, MainAppWindow::menuBarHeight + 12);
     }
 
+    // A click on the header's logo, where it does nothing: what a person does before reaching
+    // for the menu (the first click after start is the other test's).
+    void clickIntoTheWindow()
+    {
+        click(robot.screenPositionOf(reinterpret_cast<void*>(window)) +
+              juce::Point<int>(100, MainAppWindow::menuBarHeight + 30));
+        juce::Thread::sleep(500); // a person's pace
+    }
+
     bool coversCorner(int title) { return robot.colourOnScreen(menuCorner(title)) != header[title]; }
 
     bool showsMenuOf(int title)
@@ -159,3 +168,74 @@ TEST_F(ProgramMenuBar, TheFirstClickAfterStartOpensTheMenuAndMovingAlongTheTitle
     robot.tapKey(testsupport::DesktopRobot::Key::escape);
     EXPECT_TRUE(waitFor([&] { return !coversCorner(1); }, answerMs)) << "Escape left the menu open";
 }
+
+// A menu closed by Escape leaves the bar as it was: after a person's pause the next click on a
+// title opens its menu.
+TEST_F(ProgramMenuBar, AClickOnATitleAfterAMenuClosedByEscapeOpensTheMenu)
+{
+    clickIntoTheWindow();
+    click(titleCentre(0));
+    ASSERT_TRUE(opensAndStays(0)) << "the first click on File opened no menu";
+    robot.tapKey(testsupport::DesktopRobot::Key::escape);
+    ASSERT_TRUE(waitFor([&] { return !coversCorner(0); }, answerMs)) << "Escape left the menu open";
+
+    juce::Thread::sleep(frameworkFocusCheckMs); // a person's pause, as long as the framework's look
+    click(titleCentre(1));
+    EXPECT_TRUE(opensAndStays(1)) << "the click on Edit after Escape opened no menu; "
+                                  << robot.colourOnScreen(menuCorner(1)).toDisplayString(false);
+    robot.tapKey(testsupport::DesktopRobot::Key::escape);
+}
+
+namespace
+{
+// A dialog opened from the Option menu (3) with the arrow keys: its place among the menu's
+// items and its window's title.
+struct MenuDialogCase
+{
+    const char* name;
+    int itemsDown;
+    const char* title;
+};
+
+void PrintTo(const MenuDialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramMenuBarAfterDialog : public ProgramMenuBar, public testing::WithParamInterface<MenuDialogCase>
+{
+};
+} // namespace
+
+// A dialog opened from the menu and closed again leaves the bar working: after a person's pause
+// the next click on a title opens its menu.
+TEST_P(ProgramMenuBarAfterDialog, AClickOnATitleOpensTheMenu)
+{
+    constexpr int optionMenu = 3;
+    clickIntoTheWindow();
+    click(titleCentre(optionMenu));
+    ASSERT_TRUE(opensAndStays(optionMenu)) << "the click on Option opened no menu";
+    for (int step = 0; step < GetParam().itemsDown; ++step)
+        robot.tapKey(testsupport::DesktopRobot::Key::down);
+    robot.tapKey(testsupport::DesktopRobot::Key::enter);
+    ASSERT_TRUE(waitFor([&] { return robot.findWindowTitled(GetParam().title) != 0; }, answerMs))
+        << "the " << GetParam().title << " dialog did not open";
+
+    juce::Thread::sleep(1000); // read by a person
+    robot.tapKey(testsupport::DesktopRobot::Key::escape);
+    ASSERT_TRUE(waitFor([&] { return robot.findWindowTitled(GetParam().title) == 0; }, answerMs))
+        << "Escape did not close the " << GetParam().title << " dialog";
+
+    juce::Thread::sleep(frameworkFocusCheckMs); // a person's pause, as long as the framework's look
+    click(titleCentre(0));
+    EXPECT_TRUE(opensAndStays(0)) << "the click on File after the " << GetParam().title
+                                  << " dialog opened no menu; "
+                                  << robot.colourOnScreen(menuCorner(0)).toDisplayString(false);
+    robot.tapKey(testsupport::DesktopRobot::Key::escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ProgramMenuBarAfterDialog,
+                         testing::Values(MenuDialogCase{"preferences", 3, "Preferences"},
+                                         MenuDialogCase{"about", 4, "About"}),
+                         [](const testing::TestParamInfo<MenuDialogCase>& testCase)
+                         { return std::string(testCase.param.name); });

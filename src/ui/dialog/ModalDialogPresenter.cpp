@@ -1,5 +1,7 @@
 #include "ui/dialog/ModalDialogPresenter.h"
 
+#include "ui/dialog/ProgramDialogWindow.h"
+
 namespace ui
 {
 namespace
@@ -21,15 +23,12 @@ class DialogWindowPresenter : public ModalDialogPresenter
 public:
     int present(juce::Component& content, const juce::String& title) override
     {
-        juce::DialogWindow::LaunchOptions options;
-        options.content.setNonOwned(&content);
-        options.dialogTitle = title;
-        options.dialogBackgroundColour = juce::Colours::white;
-        options.escapeKeyTriggersCloseButton = true;
-        options.useNativeTitleBar = true;
-        options.resizable = false;
         const juce::Component::SafePointer<juce::Component> previous(windowToReactivate());
-        const int result = options.runModal();
+        int result = 0;
+        {
+            ProgramDialogWindow window(title, content);
+            result = window.runModalLoop();
+        }
         // Some window managers (openbox) leave the focus nowhere when a dialog closes; the
         // framework's menus close themselves at once in an application without the focus, so
         // the first click on the menu bar opened nothing.

@@ -5,8 +5,9 @@
 namespace ui
 {
 // Shows a dialog's content modally and gives the result it ended with. The program shows it
-// in the framework's modal dialog window (white, not resizable, centred, Escape closes it,
-// closing gives 0); tests install a presenter that answers without a modal loop.
+// in its own dialog window (ProgramDialogWindow: the program's title bar, not resizable,
+// centred, Escape closes it, closing gives 0); tests install a presenter that answers without a
+// modal loop.
 class ModalDialogPresenter
 {
 public:

@@ -16,6 +16,26 @@ juce::Colour textColourFor(const juce::Component& component, juce::Colour enable
 {
     return component.isEnabled() ? enabledColour : colour(palette::disabledText);
 }
+
+// The close button of the title bars the program draws: a cross in the title's colour, on the
+// accent under the pointer.
+class TitleBarCloseButton : public juce::Button
+{
+public:
+    TitleBarCloseButton() : juce::Button("close") {}
+
+    void paintButton(juce::Graphics& g, bool shouldDrawButtonAsHighlighted,
+                     bool shouldDrawButtonAsDown) override
+    {
+        g.fillAll(colour(shouldDrawButtonAsHighlighted || shouldDrawButtonAsDown ? palette::accent
+                                                                                 : palette::titleBar));
+        const auto side = (float)juce::jmin(getWidth(), getHeight()) * 0.34f;
+        const auto cross = getLocalBounds().toFloat().withSizeKeepingCentre(side, side);
+        g.setColour(colour(palette::titleBarText));
+        g.drawLine({cross.getTopLeft(), cross.getBottomRight()}, 1.6f);
+        g.drawLine({cross.getTopRight(), cross.getBottomLeft()}, 1.6f);
+    }
+};
 } // namespace
 
 ApplicationLookAndFeel::ApplicationLookAndFeel() : juce::LookAndFeel_V4(paletteColourScheme())
@@ -229,5 +249,51 @@ juce::Font ApplicationLookAndFeel::getComboBoxFont(juce::ComboBox& box)
 juce::Font ApplicationLookAndFeel::getPopupMenuFont()
 {
     return juce::Font(palette::bodyTextHeight);
+}
+
+juce::Font ApplicationLookAndFeel::titleBarFont()
+{
+    return juce::Font(palette::bodyTextHeight, juce::Font::bold);
+}
+
+int ApplicationLookAndFeel::titleBarButtonWidth(int titleBarHeight)
+{
+    return static_cast<int>(titleBarHeight * 1.2);
+}
+
+juce::Rectangle<int> ApplicationLookAndFeel::titleTextArea(int titleBarWidth, int titleBarHeight)
+{
+    return {titlePadding, 0, titleBarWidth - 2 * titlePadding - titleBarButtonWidth(titleBarHeight),
+            titleBarHeight};
+}
+
+void ApplicationLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g,
+                                                        int w, int h, int, int, const juce::Image*, bool)
+{
+    if (w * h == 0)
+        return;
+    g.fillAll(colour(palette::titleBar));
+    g.setColour(colour(palette::titleBarText));
+    g.setFont(titleBarFont());
+    // The dialog window is made wide enough for its title; the ellipsis is the last resort of
+    // a window narrower than its screen allows.
+    g.drawText(window.getName(), titleTextArea(w, h), juce::Justification::centredLeft, true);
+}
+
+juce::Button* ApplicationLookAndFeel::createDocumentWindowButton(int buttonType)
+{
+    if (buttonType == juce::DocumentWindow::closeButton)
+        return new TitleBarCloseButton();
+    return juce::LookAndFeel_V4::createDocumentWindowButton(buttonType);
+}
+
+void ApplicationLookAndFeel::drawResizableWindowBorder(juce::Graphics& g, int w, int h,
+                                                       const juce::BorderSize<int>& border,
+                                                       juce::ResizableWindow&)
+{
+    if (border.isEmpty())
+        return;
+    g.setColour(colour(palette::titleBar));
+    g.drawRect(0, 0, w, h, juce::jmax(1, border.getTop()));
 }
 } // namespace ui

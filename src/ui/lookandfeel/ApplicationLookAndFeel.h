@@ -30,6 +30,23 @@ public:
     juce::Font getComboBoxFont(juce::ComboBox& box) override;
     juce::Font getPopupMenuFont() override;
 
+    // The title bar of a window the program frames itself: graphite, the title on the left in
+    // the bold body font, a close button at the right (the only button such a window has).
+    void drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h,
+                                    int titleSpaceX, int titleSpaceW, const juce::Image* icon,
+                                    bool drawTitleTextOnLeft) override;
+    juce::Button* createDocumentWindowButton(int buttonType) override;
+    void drawResizableWindowBorder(juce::Graphics& g, int w, int h, const juce::BorderSize<int>& border,
+                                   juce::ResizableWindow& window) override;
+
+    static juce::Font titleBarFont();
+    // The width of a title-bar button in a bar of the given height (the framework's placing).
+    static int titleBarButtonWidth(int titleBarHeight);
+    // Where a title bar of the given size writes its title: between the padding on the left and
+    // the close button on the right.
+    static juce::Rectangle<int> titleTextArea(int titleBarWidth, int titleBarHeight);
+    static constexpr int titlePadding = 12;
+
 private:
     void setPaletteColours();
 

@@ -41,6 +41,12 @@ constexpr juce::uint32 graphite = 0xff262626;
 constexpr juce::uint32 graphiteText = 0xffffffff;
 constexpr juce::uint32 listBackground = 0xff000000;
 
+// The title bar and outline of the windows the program frames itself (the dialogs): graphite as
+// the list headers, the title in their white, the close button lit in the accent under the
+// pointer.
+constexpr juce::uint32 titleBar = graphite;
+constexpr juce::uint32 titleBarText = graphiteText;
+
 // The amber of progress: dark text stays readable on its filled and its empty part.
 constexpr juce::uint32 progressFill = 0xffe0a84a;
 constexpr juce::uint32 progressTrack = 0xfff0f0f0;

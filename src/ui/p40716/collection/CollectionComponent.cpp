@@ -11,6 +11,8 @@
 #include "collection/p40716/SoundWriter.h"
 #include "data/p40716/DataCenter.h"
 #include "file/FileErrorCodes.h"
+#include "ui/dialog/AlertDialog.h"
+#include "ui/dialog/TextQuestionComponent.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/p40716/collection/SoundNames.h"
 #include "ui/programlist/ProgramListDragItem.h"
@@ -463,11 +465,9 @@ juce::PopupMenu CollectionComponent::makeSoundMenu()
         deleting.addItem(tag,
                          [this, tag]
                          {
-                             if (juce::AlertWindow::showOkCancelBox(
-                                     juce::MessageBoxIconType::QuestionIcon,
+                             if (AlertDialog::showOkCancel(
                                      localizedText("CollectionMenuDeleteTag"),
-                                     localizedText("CollectionDeleteTagQuestion").replace("%1", tag),
-                                     localizedText("CommonOK"), localizedText("CommonCancel"), this))
+                                     localizedText("CollectionDeleteTagQuestion").replace("%1", tag)))
                                  browser->deleteTag(tag);
                          });
     }
@@ -507,13 +507,7 @@ juce::PopupMenu CollectionComponent::makeSoundMenu()
 std::optional<juce::String> CollectionComponent::askText(const juce::String& title,
                                                          const juce::String& initial)
 {
-    juce::AlertWindow ask(title, {}, juce::MessageBoxIconType::NoIcon);
-    ask.addTextEditor("text", initial);
-    ask.addButton(localizedText("CommonOK"), 1, juce::KeyPress(juce::KeyPress::returnKey));
-    ask.addButton(localizedText("CommonCancel"), 0, juce::KeyPress(juce::KeyPress::escapeKey));
-    if (ask.runModalLoop() != 1)
-        return std::nullopt;
-    return ask.getTextEditorContents("text");
+    return ui::TextQuestionComponent::ask(title, initial);
 }
 
 void CollectionComponent::newLibraryFromSelection()

@@ -57,7 +57,8 @@ PresetInformationEditComponent::PresetInformationEditComponent()
         addChild(*button);
     }
 
-    setSize(480, 380);
+    // 16 pixels below the buttons, as on every dialog.
+    setSize(480, 360);
 }
 
 PresetInformationEditComponent::~PresetInformationEditComponent()

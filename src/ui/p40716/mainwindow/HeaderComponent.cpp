@@ -41,6 +41,7 @@ void HeaderComponent::setUpButton(ui::ImageTextButton& button, const juce::Strin
     button.setImages(false, true, false, buttonFace, 1.0f, juce::Colour(), juce::Image(), 1.0f, buttonOverlay,
                      pressedButtonFace, 1.0f, buttonOverlay, 0.0f);
     button.font = ui::FontLibrary::getInstance()->getFont("HeaderModeButton");
+    buttonFontHeight = button.font.getHeight();
     button.textColour = juce::Colours::white;
     if (auto* commands = p40716_ui::MainWindowCommands::installed())
         button.setCommandToTrigger(&commands->getCommandManager(), commandId, false);
@@ -67,11 +68,6 @@ int HeaderComponent::displayShift() const
     return juce::jmax(0, getWidth() - designWidth) / 2;
 }
 
-int HeaderComponent::buttonShift() const
-{
-    return juce::jmax(0, getWidth() - designWidth);
-}
-
 void HeaderComponent::paint(juce::Graphics& g)
 {
     // The logo keeps the left edge, the display the middle, the buttons the right edge.
@@ -85,6 +81,13 @@ void HeaderComponent::paint(juce::Graphics& g)
 void HeaderComponent::resized()
 {
     display.setBounds(290 + displayShift(), 14, 204, 40);
-    writeAllButton.setBounds(579 + buttonShift(), 8, 80, 24);
-    receiveAllButton.setBounds(579 + buttonShift(), 37, 80, 24);
+    // Beside an enlarged tuning editor the buttons grow with the width, their text with them.
+    const auto scale = juce::jlimit(1.0, largestButtonScale, getWidth() / static_cast<double>(designWidth));
+    const int width = juce::roundToInt(buttonWidth * scale);
+    const int height = juce::jmin(largestButtonHeight, juce::roundToInt(buttonHeight * scale));
+    const int x = juce::jmax(designWidth, getWidth()) - buttonsRightMargin - width;
+    writeAllButton.setBounds(x, 8, width, height);
+    receiveAllButton.setBounds(x, 8 + height + 5, width, height);
+    for (auto* button : {&writeAllButton, &receiveAllButton})
+        button->font = button->font.withHeight(buttonFontHeight * static_cast<float>(height) / buttonHeight);
 }

@@ -39,7 +39,20 @@ private:
     // buttons along with the centre and the right edge.
     static constexpr int designWidth = 790;
     int displayShift() const;
-    int buttonShift() const;
+
+public:
+    // The buttons' size at the design width; on a wider header they grow with its width, up
+    // to what the header's height holds (two buttons one above the other).
+    static constexpr int buttonWidth = 80;
+    static constexpr int buttonHeight = 24;
+    static constexpr int largestButtonHeight = 29;
+    static constexpr double largestButtonScale = 1.6;
+    // The buttons' right edge stays this far from the header's.
+    static constexpr int buttonsRightMargin = 131;
+
+private:
+    // The button text's size at the design width.
+    float buttonFontHeight = 13.0f;
 
     void setUpButton(ui::ImageTextButton& button, const juce::String& text, int commandId);
 
