@@ -1,13 +1,17 @@
 #include "PresetWindowTesting.h"
 #include "ScopedUiLanguage.h"
 #include "TextContrast.h"
+#include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/text/LocalizedText.h"
+#include "file/p40716/LibraryFileWriter.h"
 #include "midi/engine/MidiCommunicationProcess.h"
 #include "support/ExchangeRig.h"
 #include "support/FakeMidiClock.h"
 #include "support/InlineScheduler.h"
 #include "support/MessagePump.h"
+#include "support/ScopedTemporaryFolder.h"
+#include "support/SoundLibraries.h"
 #include "ui/communication/DialogWithNoCloseButton.h"
 #include "ui/communication/MidiCommunicationDialog.h"
 #include "ui/dialog/AlertDialogComponent.h"
@@ -63,6 +67,7 @@ enum class Window
     presetWindow,
     placeHistory,
     collectionWindow,
+    collectionDuplicates, // sounds, a coloured tag and the near duplicates' list
     programListPage,
     microtuningPage,
     renameEditorOpen,
@@ -109,6 +114,8 @@ const char* nameOf(Window window)
         return "PlaceHistory";
     case Window::collectionWindow:
         return "CollectionWindow";
+    case Window::collectionDuplicates:
+        return "CollectionDuplicates";
     case Window::programListPage:
         return "MainWindowProgramList";
     case Window::microtuningPage:
@@ -174,6 +181,8 @@ protected:
     void TearDown() override
     {
         shown.clear();
+        p40716_application::CollectionFeed::install(nullptr);
+        feed.reset();
         window.reset();
         communicationWindow.reset();
         communication.reset();
@@ -192,6 +201,7 @@ protected:
 
     juce::Component& showCommunication(Window which);
     juce::Component& showMainWindow(Window which);
+    juce::Component& showCollectionDuplicates();
 
     std::unique_ptr<testsupport::ScopedUiLanguage> language;
     std::vector<std::unique_ptr<juce::Component>> shown;
@@ -203,7 +213,70 @@ protected:
     std::unique_ptr<midi::MidiCommunicationDialog> communication;
     std::unique_ptr<midi::DialogWithNoCloseButton> communicationWindow;
     std::unique_ptr<MainAppWindow> window;
+    testsupport::ScopedTemporaryFolder collectionFolder;
+    std::unique_ptr<p40716_application::CollectionFeed> feed;
+    juce::String nearRowText;
 };
+
+juce::Component& ReadableText::showCollectionDuplicates()
+{
+    // Two banks: a copy under another name, a near copy, a favourite with a coloured tag.
+    feed = std::make_unique<p40716_application::CollectionFeed>(
+        collectionFolder.getFolder().getChildFile("Collection.sqlite"));
+    p40716_application::CollectionFeed::install(feed.get());
+    // The sounds' names are numbers: every letter the lists show is then one of the window's.
+    const auto numbered = [](int seed)
+    {
+        auto made = testsupport::soundLibrary(seed);
+        for (int i = 0; i < p40716_data::LibraryData::numPrograms; ++i)
+            made.program(i).setName(juce::String(seed) + "-" + juce::String(i + 1));
+        return made;
+    };
+    const auto bank = numbered(71);
+    auto copies = numbered(72);
+    copies.program(4) = bank.program(4);
+    copies.program(4).setName("500");
+    copies.program(7) = bank.program(7);
+    testsupport::changeSoundBytes(copies.program(7), 2);
+    juce::Array<juce::File> files;
+    for (const auto& [name, content] :
+         {std::pair{"a.qrvllib", &bank},
+          std::pair{"b.qrvllib", static_cast<const p40716_data::LibraryData*>(&copies)}})
+    {
+        files.add(collectionFolder.getFolder().getChildFile(name));
+        p40716_file::LibraryFileWriter(*content).write(files.getLast());
+    }
+    feed->addFiles(files);
+    auto& collection =
+        dynamic_cast<CollectionComponent&>(keep(std::make_unique<CollectionComponent>(preferences())));
+    collection.setSize(900, 600);
+    const auto settle = [&]
+    {
+        for (int turn = 0; turn < 100 && (!feed->waitUntilDone(0) || collection.getBrowser()->isAsking());
+             ++turn)
+            testsupport::pumpMessages();
+        testsupport::pumpMessages();
+    };
+    settle();
+    const auto bankSound = [&](int index)
+    {
+        return p40716_collection::SoundIdentity::idOf(
+            p40716_collection::SoundIdentity::soundOf(bank.program(index).getImage()));
+    };
+    collection.getBrowser()->toggleTag({bankSound(4)}, "warm");
+    collection.getBrowser()->setTagColour("warm", 0xff4a90d9u);
+    collection.getBrowser()->setFavourite({bankSound(4)}, true);
+    collection.getDuplicatesSwitch().setToggleState(true, juce::sendNotificationSync);
+    settle();
+    collection.getTable().selectRow(0);
+    settle();
+    EXPECT_EQ(collection.getTable().getNumRows(), 1) << "the copy";
+    EXPECT_TRUE(collection.getNearDuplicates().isVisible());
+    EXPECT_EQ(collection.getNearDuplicates().getList().getModel()->getNumRows(), 1) << "the near copy";
+    // The list paints its rows itself: their texts are read from it.
+    nearRowText = collection.getNearDuplicates().rowText(0);
+    return collection;
+}
 
 juce::Component& ReadableText::showCommunication(Window which)
 {
@@ -343,6 +416,8 @@ juce::Component& ReadableText::show(Window which)
     case Window::collectionWindow:
         // Without a collection it says so; its switches and field show all the same.
         return keep(std::make_unique<CollectionComponent>(preferences()));
+    case Window::collectionDuplicates:
+        return showCollectionDuplicates();
     case Window::programListPage:
     case Window::microtuningPage:
     case Window::renameEditorOpen:
@@ -417,7 +492,8 @@ bool isFixedLatinWord(const juce::String& word)
 bool isTheUsersData(const juce::String& where, const juce::String& text)
 {
     return where.contains("DisplayComponent 'new component'") || where.contains("'Preset List'") ||
-           where.contains("TextEditorE 'new text editor'") || text.startsWith("/") ||
+           where.contains("'Details'") || where.contains("TextEditorE 'new text editor'") ||
+           text.startsWith("/") ||
            (text.length() > 2 && text[1] == ':' && (text[2] == '\\' || text[2] == '/'));
 }
 
@@ -454,6 +530,8 @@ TEST_P(JapaneseWalk, ShowsNoTextOfOursInEnglish)
     const auto texts = testsupport::measureTexts(root);
 
     ASSERT_FALSE(texts.empty()) << "no text found";
+    EXPECT_TRUE(englishWordsOf(nearRowText).isEmpty())
+        << "the near duplicates' row \"" << nearRowText << "\"";
     for (const auto& text : texts)
         if (!isTheUsersData(text.where, text.text))
         {

@@ -79,8 +79,10 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
         {tagsColumn, "CollectionColumnTags"},     {ratingColumn, "CollectionColumnRating"},
         {placesColumn, "CollectionColumnPlaces"}, {lastSeenColumn, "CollectionColumnLastSeen"}};
     const int widths[] = {170, 120, 110, 60, 60, 130};
+    // The date and time of "last seen" stay whole when the columns share a narrow table.
+    const int smallest[] = {60, 50, 40, 40, 40, 112};
     for (size_t i = 0; i < std::size(columns); ++i)
-        header.addColumn(localizedText(columns[i].second), columns[i].first, widths[i], 40, -1,
+        header.addColumn(localizedText(columns[i].second), columns[i].first, widths[i], smallest[i], -1,
                          juce::TableHeaderComponent::defaultFlags);
     const auto storedColumns = preferences.getString(keys::collectionColumns, {});
     if (storedColumns.isNotEmpty())
@@ -388,7 +390,8 @@ void CollectionComponent::paintTags(juce::Graphics& g, const juce::StringArray& 
             const juce::Colour colour(found->second);
             g.setColour(colour);
             g.fillRoundedRectangle(box, 4.0f);
-            g.setColour(colour.getPerceivedBrightness() > 0.6f ? juce::Colours::black : juce::Colours::white);
+            // Every colour offered is light enough for black text (a contrast of 5:1 at least).
+            g.setColour(juce::Colours::black);
             g.drawText(tag, box, juce::Justification::centred, false);
         }
         else

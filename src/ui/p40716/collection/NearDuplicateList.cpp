@@ -1,5 +1,6 @@
 #include "ui/p40716/collection/NearDuplicateList.h"
 
+#include "app/p40716/collection/CollectionBrowser.h"
 #include "app/text/LocalizedText.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/p40716/collection/SoundNames.h"
@@ -31,9 +32,13 @@ NearDuplicateList::~NearDuplicateList()
 void NearDuplicateList::setPairs(std::vector<p40716_collection::NearDuplicate> newPairs)
 {
     pairs = std::move(newPairs);
-    heading.setText(
-        localizedText("CollectionNearDuplicates").replace("%1", juce::String(static_cast<int>(pairs.size()))),
-        juce::dontSendNotification);
+    // A full list may not be all: the nearest pairs come first.
+    const auto count = static_cast<int>(pairs.size());
+    heading.setText(localizedText(count >= p40716_application::CollectionBrowser::nearDuplicatesShown
+                                      ? "CollectionNearDuplicatesFirst"
+                                      : "CollectionNearDuplicates")
+                        .replace("%1", juce::String(count)),
+                    juce::dontSendNotification);
     list.deselectAllRows();
     list.updateContent();
     list.repaint();
