@@ -6,6 +6,7 @@
 #include "app/p40716/DeviceLiveTransmission.h"
 #include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
+#include "app/text/LocalizedText.h"
 #include "app/uistate/SelectedProgramStatus.h"
 #include "file/p40716/LibraryFileWriter.h"
 #include "support/MessagePump.h"
@@ -15,6 +16,7 @@
 #include "ui/p40716/mainwindow/LeftPaneComponent.h"
 #include "ui/p40716/mainwindow/MainAppWindow.h"
 #include "ui/p40716/mainwindow/MainComponent.h"
+#include "ui/p40716/tuning/TuningChoices.h"
 
 #include <set>
 
@@ -465,5 +467,99 @@ TEST_F(CollectionAndMainWindows, ProgramsDraggedFromTheListOntoTheWindowAreAdded
         expected.insert(p40716_collection::SoundIdentity::idOf(
             p40716_collection::SoundIdentity::soundOf(library().program(index).getImage())));
     EXPECT_EQ(found, expected);
+}
+
+TEST_F(CollectionAndMainWindows, TheFiltersNarrowTheSoundsByWaveFolderTagAndMicrotuning)
+{
+    // Two banks in two folders; program 3 of the first gets a tuning of its own and a tag.
+    auto first = bank;
+    first.program(2).setProgramTuningIndex(5);
+    const auto second = testsupport::soundLibrary(64);
+    for (const auto& [folder, content] :
+         {std::pair{"one", static_cast<const p40716_data::LibraryData*>(&first)}, std::pair{"two", &second}})
+    {
+        const auto place = files.getFolder().getChildFile(folder);
+        place.createDirectory();
+        ASSERT_EQ(p40716_file::LibraryFileWriter(*content).write(place.getChildFile("bank.qrvllib")), 0);
+    }
+    feed.addFiles({files.getFolder().getChildFile("one"), files.getFolder().getChildFile("two")});
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+    ASSERT_EQ(collection().getTable().getNumRows(), 200);
+    const auto idOf = [](const p40716_data::ProgramData& program)
+    {
+        return p40716_collection::SoundIdentity::idOf(
+            p40716_collection::SoundIdentity::soundOf(program.getImage()));
+    };
+    collection().getBrowser()->toggleTag({idOf(first.program(2))}, "keep");
+    collection().getBrowser()->refresh();
+    waitForTheCollection();
+
+    auto& filters = collection().getFilters();
+    const auto shownIds = [this]
+    {
+        juce::StringArray ids;
+        for (const auto& sound : collection().getBrowser()->getSounds())
+            ids.add(sound.id);
+        ids.sort(false);
+        return ids;
+    };
+    const auto choose = [this](juce::ComboBox& box, const juce::String& text)
+    {
+        for (int index = 0; index < box.getNumItems(); ++index)
+            if (box.getItemText(index) == text)
+            {
+                box.setSelectedItemIndex(index, juce::sendNotificationSync);
+                waitForTheCollection();
+                return;
+            }
+        ADD_FAILURE() << "no item " << text << " in " << box.getName();
+    };
+
+    // A folder: only the sounds of the file in it.
+    ASSERT_EQ(filters.getSourceBox().getNumItems(), 4) << "any, the quarvel, two folders";
+    choose(filters.getSourceBox(), files.getFolder().getChildFile("two").getFullPathName());
+    juce::StringArray expected;
+    for (int i = 0; i < 100; ++i)
+        expected.add(idOf(second.program(i)));
+    expected.sort(false);
+    EXPECT_EQ(shownIds(), expected);
+
+    // And a wave: those of them with a triangle on either oscillator.
+    choose(filters.getWaveBox(), "TRI");
+    p40716_collection::SearchQuery query;
+    query.source = files.getFolder().getChildFile("two").getFullPathName();
+    query.wave = 1;
+    query.limit = 1000;
+    p40716_collection::SoundCollection store;
+    ASSERT_FALSE(store.open(files.getFolder().getChildFile("Collection.sqlite")).failed());
+    const auto found = [&store](const p40716_collection::SearchQuery& asked)
+    {
+        juce::StringArray ids;
+        for (const auto& sound : p40716_collection::CollectionQuestions(store).search(asked))
+            ids.add(sound.id);
+        ids.sort(false);
+        return ids;
+    };
+    const auto triangles = found(query);
+    EXPECT_GT(triangles.size(), 0);
+    EXPECT_LT(triangles.size(), 100);
+    EXPECT_EQ(shownIds(), triangles);
+
+    // Back to any folder and wave; the tag finds program 3 alone, the microtuning it and the
+    // sounds whose bytes happen to say the same.
+    choose(filters.getSourceBox(), localizedText("CollectionAnySource"));
+    choose(filters.getWaveBox(), localizedText("CollectionAnyWave"));
+    EXPECT_EQ(collection().getTable().getNumRows(), 200);
+    choose(filters.getTagBox(), "keep");
+    EXPECT_EQ(shownIds(), juce::StringArray({idOf(first.program(2))}));
+    choose(filters.getTagBox(), localizedText("CollectionAnyTag"));
+    choose(filters.getTuningBox(), p40716_ui::tuningChoices::name(5));
+    query = {};
+    query.tuning = 5;
+    query.limit = 1000;
+    EXPECT_EQ(shownIds(), found(query));
+    EXPECT_TRUE(shownIds().contains(idOf(first.program(2))));
+    EXPECT_LT(shownIds().size(), 20);
 }
 } // namespace

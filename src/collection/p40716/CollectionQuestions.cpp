@@ -1,5 +1,7 @@
 #include "collection/p40716/CollectionQuestions.h"
 
+#include "collection/p40716/SoundWriter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -351,6 +353,17 @@ juce::StringArray CollectionQuestions::allTags()
     while (rows.step())
         tags.add(rows.getText(0));
     return tags;
+}
+
+juce::StringArray CollectionQuestions::sourceFolders()
+{
+    Statement rows(database, "SELECT DISTINCT path FROM sources WHERE kind = ?1");
+    rows.bind(1, static_cast<int>(SourceKind::File));
+    juce::StringArray folders;
+    while (rows.step())
+        folders.addIfNotAlreadyThere(juce::File(rows.getText(0)).getParentDirectory().getFullPathName());
+    folders.sortNatural();
+    return folders;
 }
 
 std::map<juce::String, juce::uint32> CollectionQuestions::tagColours()

@@ -104,6 +104,8 @@ public:
     std::vector<SimilarSound> similar(const SoundIdentity::Sound& sound, int count);
     // Every tag the user gave, in alphabetical order.
     juce::StringArray allTags();
+    // The folders that hold the files sounds were seen in, alphabetically.
+    juce::StringArray sourceFolders();
     // The tags that have a colour, with it (0xAARRGGBB).
     std::map<juce::String, juce::uint32> tagColours();
     // What each snapshot of the synth held at `place` (1 to 100), oldest first.

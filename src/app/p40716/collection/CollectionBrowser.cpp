@@ -12,6 +12,7 @@ using p40716_collection::SoundCollection;
 CollectionBrowser::CollectionBrowser(CollectionFeed& feedToUse) : feed(feedToUse)
 {
     query.limit = pageSize;
+    askSourceFolders();
 }
 
 CollectionBrowser::~CollectionBrowser() = default;
@@ -48,7 +49,25 @@ void CollectionBrowser::setView(View newView)
 
 void CollectionBrowser::refresh()
 {
+    askSourceFolders();
     askSounds();
+}
+
+void CollectionBrowser::askSourceFolders()
+{
+    // Asked only now and then: the list of folders does not change while one types.
+    ask(
+        [this](SoundCollection& store)
+        {
+            auto folders = CollectionQuestions(store).sourceFolders();
+            return std::function<void()>(
+                [this, folders = std::move(folders)]() mutable
+                {
+                    sourceFolders = std::move(folders);
+                    forEachListener([](CollectionBrowserListener& listener)
+                                    { listener.sourceFoldersChanged(); });
+                });
+        });
 }
 
 void CollectionBrowser::askSounds()

@@ -21,6 +21,8 @@ public:
     virtual void soundsChanged() = 0;
     // The details of the chosen sound arrived.
     virtual void detailsChanged() {}
+    // The folders the sounds were seen in were read again.
+    virtual void sourceFoldersChanged() {}
 };
 
 // What the sound collection's window shows and does, without the window: the sounds a search
@@ -65,6 +67,8 @@ public:
     // Every tag of the collection, alphabetically, as of the latest answer: the keys 1 to 9 of
     // the window toggle the first nine.
     const juce::StringArray& getTags() const { return tags; }
+    // The folders of the files sounds were seen in, as of the window's opening or last refresh.
+    const juce::StringArray& getSourceFolders() const { return sourceFolders; }
     // The tags that have a colour (0xAARRGGBB), as of the latest answer.
     const std::map<juce::String, juce::uint32>& getTagColours() const { return tagColours; }
     // True from a question until its answer.
@@ -101,6 +105,7 @@ private:
     // the browser still exists.
     void ask(Question question);
     void askSounds();
+    void askSourceFolders();
     void
     changeDecisions(const juce::StringArray& soundIds,
                     std::function<void(p40716_collection::SoundCollection&, const juce::String&)> change);
@@ -111,6 +116,7 @@ private:
     std::vector<p40716_collection::SoundView> sounds;
     std::vector<p40716_collection::NearDuplicate> nearDuplicates;
     juce::StringArray tags;
+    juce::StringArray sourceFolders;
     std::map<juce::String, juce::uint32> tagColours;
     bool asking = false;
     juce::int64 soundsAsked = 0;

@@ -73,6 +73,9 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
         addAndMakeVisible(*button);
     }
 
+    filters.onChange = [this] { search(); };
+    addAndMakeVisible(filters);
+
     auto& header = table.getHeader();
     const std::pair<Column, const char*> columns[] = {
         {nameColumn, "CollectionColumnName"},     {programmerColumn, "CollectionColumnProgrammer"},
@@ -163,6 +166,7 @@ void CollectionComponent::search()
         auto query = browser->getQuery();
         query.text = searchField.getText().trim();
         query.favouritesOnly = favouritesSwitch.getToggleState();
+        filters.applyTo(query);
         query.withHidden = hiddenSwitch.getToggleState();
         if (browser->getView() != p40716_application::CollectionBrowser::View::search)
             browser->setView(p40716_application::CollectionBrowser::View::search);
@@ -181,6 +185,7 @@ void CollectionComponent::soundsChanged()
 {
     const auto keep = selectedSounds();
     shown = browser->getSounds();
+    filters.setTags(browser->getTags());
     const bool duplicatesView = browser->getView() == p40716_application::CollectionBrowser::View::duplicates;
     nearDuplicates.setPairs(browser->getNearDuplicates());
     if (nearDuplicates.isVisible() != duplicatesView)
@@ -196,6 +201,11 @@ void CollectionComponent::soundsChanged()
             rows.addRange({row, row + 1});
     table.setSelectedRows(rows, juce::dontSendNotification);
     showCount();
+}
+
+void CollectionComponent::sourceFoldersChanged()
+{
+    filters.setSourceFolders(browser->getSourceFolders());
 }
 
 void CollectionComponent::showCount()
@@ -277,6 +287,8 @@ void CollectionComponent::resized()
     for (auto* button : {&duplicatesSwitch, &hiddenSwitch, &favouritesSwitch})
         button->setBounds(top.removeFromRight(collectionSwitchWidth));
     searchField.setBounds(top.withTrimmedRight(collectionMargin));
+    area.removeFromTop(collectionMargin / 2);
+    filters.setBounds(area.removeFromTop(collectionRowHeight + 2));
     area.removeFromTop(collectionMargin);
     auto bottom = area.removeFromBottom(collectionStatusHeight);
     cancelAddButton.setBounds(bottom.removeFromRight(90));

@@ -2,6 +2,7 @@
 
 #include "app/p40716/collection/CollectionBrowser.h"
 #include "ui/lookandfeel/ApplicationLookAndFeel.h"
+#include "ui/p40716/collection/CollectionFilters.h"
 #include "ui/p40716/collection/NearDuplicateList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -57,6 +58,7 @@ public:
     juce::TextEditor& getDetails() { return details; }
     // Shown with the duplicates view, below its table.
     NearDuplicateList& getNearDuplicates() { return nearDuplicates; }
+    CollectionFilters& getFilters() { return filters; }
     // Null without a collection feed (the window then says the collection cannot be opened).
     p40716_application::CollectionBrowser* getBrowser() { return browser.get(); }
     // The IDs of the selected rows, in the table's order.
@@ -98,6 +100,7 @@ private:
     void textEditorTextChanged(juce::TextEditor& editor) override;
     void soundsChanged() override;
     void detailsChanged() override;
+    void sourceFoldersChanged() override;
     void search();
     void showCount();
     void paintTags(juce::Graphics& g, const juce::StringArray& tags, int width, int height, bool selected);
@@ -119,6 +122,7 @@ private:
     juce::ToggleButton favouritesSwitch{"Favourites"};
     juce::ToggleButton hiddenSwitch{"Hidden"};
     juce::ToggleButton duplicatesSwitch{"Duplicates"};
+    CollectionFilters filters;
     juce::TableListBox table{"Sounds"};
     NearDuplicateList nearDuplicates;
     juce::TextEditor details{"Details"};
