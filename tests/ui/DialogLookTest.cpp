@@ -1,3 +1,4 @@
+#include "PartsInside.h"
 #include "PresetWindowTesting.h"
 #include "ScopedUiLanguage.h"
 #include "app/text/LocalizedText.h"
@@ -6,6 +7,7 @@
 #include "ui/dialog/ProgramDialogWindow.h"
 #include "ui/dialog/TextQuestionComponent.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/p40716/collection/CollectionComponent.h"
 #include "ui/p40716/dialog/AboutComponent.h"
 #include "ui/p40716/dialog/BackupChooserComponent.h"
 #include "ui/p40716/dialog/ComparisonComponent.h"
@@ -14,6 +16,7 @@
 #include "ui/p40716/dialog/PresetInformationEditComponent.h"
 #include "ui/p40716/dialog/ProgramNameEditComponent.h"
 #include "ui/p40716/dialog/WriteWarningComponent.h"
+#include "ui/p40716/preset/PresetWindow.h"
 #include "ui/p40716/tuning/ProgramTuningEditComponent.h"
 #include "ui/p40716/tuning/TuningImportComponent.h"
 #include "ui/p40716/tuning/TuningTemplateComponent.h"
@@ -272,4 +275,82 @@ TEST_P(DialogLook, FitsItsContentExactlyWithMarginsAndNoBandBelowIt)
     EXPECT_LE(content->getHeight() - lowest, largestBandBelow) << "an empty band below the lowest part";
 }
 
+TEST_P(DialogLook, HasEveryPartInsideItsParent)
+{
+    juce::StringArray outside;
+    testsupport::collectPartsOutside(*window, title, outside);
+    EXPECT_TRUE(outside.isEmpty()) << outside.joinIntoString("\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLook, testing::ValuesIn(everyDialogInEveryLanguage()), caseName);
+
+// The windows beside the main window (the preset window, the collection window) at the size
+// they open with and enlarged: every part that shows lies inside its parent.
+namespace dialog_look
+{
+struct SideWindowCase
+{
+    const char* window;
+    const char* size;
+    int width; // 0: the size it opens with
+    int height;
+};
+
+std::string sideWindowCaseName(const testing::TestParamInfo<SideWindowCase>& info)
+{
+    return std::string(info.param.window) + "_" + info.param.size;
+}
+
+std::vector<SideWindowCase> everySideWindowAtEverySize()
+{
+    const struct
+    {
+        const char* size;
+        int width, height;
+    } sizes[] = {{"opening", 0, 0},
+                 {"enlarged", 1100, 700},
+                 {"maximisedOn1600x1000", 1600, 960},
+                 {"tallAndWide", 2600, 1400}};
+    std::vector<SideWindowCase> cases;
+    for (const char* window : {"PresetWindow", "CollectionWindow"})
+        for (const auto& size : sizes)
+            cases.push_back({window, size.size, size.width, size.height});
+    return cases;
+}
+} // namespace dialog_look
+
+class SideWindowParts : public testsupport::PresetWindowFixture,
+                        public testing::WithParamInterface<dialog_look::SideWindowCase>
+{
+};
+
+TEST_P(SideWindowParts, LieInsideTheirParents)
+{
+    installFactoryPresets();
+    std::unique_ptr<juce::Component> collection;
+    juce::Component* shown = nullptr;
+    if (GetParam().window == std::string("PresetWindow"))
+    {
+        manager().openPresetWindow();
+        testsupport::pumpMessages();
+        shown = manager().getPresetWindow();
+    }
+    else
+    {
+        collection = std::make_unique<CollectionComponent>(preferences());
+        shown = collection.get();
+    }
+    ASSERT_NE(shown, nullptr);
+    if (GetParam().width > 0)
+        shown->setSize(GetParam().width, GetParam().height);
+    testsupport::pumpMessages();
+
+    juce::StringArray outside;
+    testsupport::collectPartsOutside(*shown, GetParam().window, outside);
+    EXPECT_TRUE(outside.isEmpty()) << shown->getWidth() << "x" << shown->getHeight() << "\n"
+                                   << outside.joinIntoString("\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, SideWindowParts,
+                         testing::ValuesIn(dialog_look::everySideWindowAtEverySize()),
+                         dialog_look::sideWindowCaseName);

@@ -1,3 +1,4 @@
+#include "PartsInside.h"
 #include "app/p40716/preferences/PreferencesData.h"
 #include "support/AppStateReset.h"
 #include "support/MessagePump.h"
@@ -187,22 +188,6 @@ class EveryPartInside : public testing::TestWithParam<std::tuple<SizeCase, int>>
 protected:
     void SetUp() override { testsupport::resetApplicationState(); }
     void TearDown() override { testsupport::resetApplicationState(); }
-
-    static void collectOutside(juce::Component& parent, const juce::String& path, juce::StringArray& outside)
-    {
-        if (dynamic_cast<juce::Viewport*>(&parent) != nullptr)
-            return;
-        for (auto* child : parent.getChildren())
-        {
-            if (!child->isVisible() || child->getBounds().isEmpty())
-                continue;
-            const auto where = path + "/" + (child->getName().isNotEmpty() ? child->getName() : "(unnamed)");
-            if (!parent.getLocalBounds().contains(child->getBoundsInParent()))
-                outside.add(where + " " + child->getBoundsInParent().toString() + " outside " +
-                            parent.getLocalBounds().toString());
-            collectOutside(*child, where, outside);
-        }
-    }
 };
 
 TEST_P(EveryPartInside, ItsParent)
@@ -217,7 +202,7 @@ TEST_P(EveryPartInside, ItsParent)
     testsupport::pumpMessages();
 
     juce::StringArray outside;
-    collectOutside(content, "content", outside);
+    testsupport::collectPartsOutside(content, "content", outside);
     EXPECT_TRUE(outside.isEmpty()) << outside.joinIntoString("\n");
     EXPECT_TRUE(content.getTabs().getCurrentContentComponent()->isVisible());
 }
