@@ -5,7 +5,7 @@
 // Each is measured ROUNDS times (default 21); the median and the largest are printed. The
 // store is opened by the feed before the window, as the program's feed does at its start.
 // Needs an X display, and a HOME of its own (the window keeps its size and last search):
-//   HOME=$(mktemp -d) xvfb-run -a build/release/bench/collection-window/CollectionWindowBench
+//   HOME=$(mktemp -d) xvfb-run -a BUILD_DIR/bench/CollectionWindowBench (a window manager running)
 #include "app/p40716/collection/CollectionFeed.h"
 #include "app/p40716/preferences/PreferenceKeys.h"
 #include "app/p40716/preferences/PreferencesData.h"
@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace
@@ -86,6 +88,7 @@ int run(int rounds)
     settings.setString(p40716_preferences::keys::collectionLastSearch, {});
 
     Figures open, openPaint, letter, letterPaint;
+    std::map<char, Figures> byLetter;
     const char letters[] = {'s', 'm', 'c', '1', 'b', 'x'};
     auto& windows = CollectionWindowManager::getInstance();
     for (int round = 0; round < rounds; ++round)
@@ -115,6 +118,7 @@ int run(int rounds)
         const auto answered = nowMs();
         const auto repainted = paintTime(collection.getTable());
         letter.values.push_back(answered - typed + repainted);
+        byLetter[static_cast<char>(character)].values.push_back(answered - typed + repainted);
         letterPaint.values.push_back(repainted);
 
         settings.setString(p40716_preferences::keys::collectionLastSearch, {});
@@ -125,6 +129,8 @@ int run(int rounds)
     openPaint.print("  of which the paint");
     letter.print("letter typed, listed and painted");
     letterPaint.print("  of which the paint");
+    for (const auto& [typedLetter, figures] : byLetter)
+        figures.print(("  letter '" + std::string(1, typedLetter) + "'").c_str());
     CollectionFeed::install(nullptr);
     return 0;
 }
