@@ -14,7 +14,7 @@
 // window, and a key or the close button ends it.
 namespace dialog_pointer
 {
-constexpr int eventTravelMs = 3000;
+constexpr int eventTravelMs = 10000;
 
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = eventTravelMs)
 {

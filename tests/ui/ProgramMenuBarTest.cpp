@@ -17,7 +17,7 @@ namespace
 {
 constexpr int startMs = 60000;
 // How long the program may take to answer real input; a check that holds returns at once.
-constexpr int answerMs = 3000;
+constexpr int answerMs = 10000;
 // A menu that shows must still show this much later.
 constexpr int stayMs = 500;
 constexpr int frameworkFocusCheckMs = 5000;

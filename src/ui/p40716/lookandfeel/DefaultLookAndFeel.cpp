@@ -1,5 +1,6 @@
 #include "ui/p40716/lookandfeel/DefaultLookAndFeel.h"
 
+#include "app/text/ShortcutText.h"
 #include "ui/FontLibrary.h"
 
 namespace p40716_ui
@@ -19,10 +20,11 @@ void DefaultLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectan
                                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
                                            const juce::Colour* textColour)
 {
+    const auto shortcut = application::shortcutText(shortcutKeyText);
     if (isSeparator || !isHighlighted)
     {
         juce::LookAndFeel_V2::drawPopupMenuItem(g, area, isSeparator, isActive, false, isTicked, hasSubMenu,
-                                                text, shortcutKeyText, icon, textColour);
+                                                text, shortcut, icon, textColour);
         return;
     }
     // The stock item drawn unhighlighted in white over our own highlight.
@@ -30,7 +32,7 @@ void DefaultLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectan
     g.fillRect(area.reduced(1));
     const auto white = juce::Colours::white;
     juce::LookAndFeel_V2::drawPopupMenuItem(g, area, false, isActive, false, isTicked, hasSubMenu, text,
-                                            shortcutKeyText, icon, &white);
+                                            shortcut, icon, &white);
 }
 
 juce::Font DefaultLookAndFeel::getPopupMenuFont()
