@@ -562,4 +562,27 @@ TEST_F(CollectionAndMainWindows, TheFiltersNarrowTheSoundsByWaveFolderTagAndMicr
     EXPECT_TRUE(shownIds().contains(idOf(first.program(2))));
     EXPECT_LT(shownIds().size(), 20);
 }
+
+TEST_F(CollectionAndMainWindows, WhatAnAddSkippedIsListedWithWhyBesideTheList)
+{
+    const auto folder = files.getFolder().getChildFile("mixed");
+    folder.createDirectory();
+    ASSERT_EQ(p40716_file::LibraryFileWriter(bank).write(folder.getChildFile("good.qrvllib")), 0);
+    const auto broken = folder.getChildFile("broken.qrvllib");
+    ASSERT_TRUE(broken.replaceWithText("not a library"));
+    collection().addPaths({folder});
+    ASSERT_TRUE(testsupport::waitUntil(
+        [this]
+        {
+            testsupport::pumpMessages();
+            return collection().getStatus().getText().contains("1 skipped");
+        },
+        30000))
+        << collection().getStatus().getText();
+    const auto listed = collection().getDetails().getText();
+    EXPECT_TRUE(listed.startsWith("Not added:")) << listed;
+    const auto line = listed.fromFirstOccurrenceOf(broken.getFullPathName() + ": ", false, false);
+    EXPECT_TRUE(line.trim().isNotEmpty()) << "the reason follows the file: " << listed;
+    EXPECT_FALSE(listed.contains("good.qrvllib"));
+}
 } // namespace

@@ -95,15 +95,19 @@ TEST_P(DialogUnderWindowManager, ShowsNoFrameOfTheManagersMovesByItsTitleBarAndE
     EXPECT_TRUE(frame.isEmpty()) << "openbox frames the dialog: top " << frame.getTop() << ", left "
                                  << frame.getLeft();
 
-    // The program's title bar is what the screen shows at the window's top.
-    const auto start = onScreen();
+    // The program's title bar is what the screen shows at the window's top, where the window
+    // manager put the window: it may still move it once after framing it.
+    juce::Point<int> start;
     const juce::Point<int> onTitleBar(20, ui::ProgramDialogWindow::titleBarHeight / 2);
     EXPECT_TRUE(dialog_pointer::pumpUntil(
-        [&] {
+        [&]
+        {
+            start = onScreen();
             return robot.colourOnScreen(start + juce::Point<int>(3, 3)) ==
                    juce::Colour(ui::palette::titleBar);
         }))
-        << robot.colourOnScreen(start + juce::Point<int>(3, 3)).toDisplayString(false);
+        << robot.colourOnScreen(start + juce::Point<int>(3, 3)).toDisplayString(false) << " at "
+        << start.toString();
     EXPECT_TRUE(content.getField().hasKeyboardFocus(false)) << "typing would go nowhere";
 
     // Dragged by the title bar as a hand drags it.

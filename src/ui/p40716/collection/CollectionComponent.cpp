@@ -691,8 +691,13 @@ void CollectionComponent::addPaths(const juce::Array<juce::File>& paths)
                                     localizedText(file::readErrorKey(skip.readError)));
                     self->lastAdd = text;
                     self->status.setText(text, juce::dontSendNotification);
-                    // What was skipped, and why, shows when the pointer rests on the line.
+                    // What was skipped, and why: in the pane beside the list, and when the
+                    // pointer rests on the line.
                     self->status.setTooltip(skipped.joinIntoString("\n"));
+                    if (!skipped.isEmpty())
+                        self->details.setText(localizedText("CollectionSkippedHeading") + "\n" +
+                                                  skipped.joinIntoString("\n"),
+                                              false);
                     self->cancelAddButton.setVisible(false);
                     if (self->browser != nullptr)
                         self->browser->refresh();
