@@ -88,15 +88,17 @@ void searchText(benchmark::State& state)
 
 // Letters typed into the collection window's field, as the window asks (its page of sounds):
 // the first letter starts nearly every name, the second narrows it.
+// Arg 0 is a letter that starts no word at all.
 void searchTypedLettersAsTheWindowAsks(benchmark::State& state)
 {
     CollectionQuestions questions(filledStore());
     SearchQuery query;
-    query.text = state.range(0) == 1 ? "S" : "S5";
+    query.text = state.range(0) == 0 ? "b" : state.range(0) == 1 ? "S" : "S5";
     query.limit = 200;
+    const size_t expected = state.range(0) == 0 ? 0 : 200;
     for (auto _ : state)
-        if (questions.search(query).size() != 200)
-            state.SkipWithError("the window's page of sounds was not filled");
+        if (questions.search(query).size() != expected)
+            state.SkipWithError("the window's page of sounds was not what the letters find");
 }
 
 void searchEverythingByName(benchmark::State& state)
@@ -163,7 +165,7 @@ void nearDuplicates(benchmark::State& state)
 BENCHMARK(addThousandLibraries)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(addThousandLibrariesAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchText)->Unit(benchmark::kMillisecond);
-BENCHMARK(searchTypedLettersAsTheWindowAsks)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchTypedLettersAsTheWindowAsks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchEverythingByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchRecentByWave)->Unit(benchmark::kMillisecond);
 BENCHMARK(similarSounds)->Unit(benchmark::kMillisecond);
