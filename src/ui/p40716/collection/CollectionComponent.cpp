@@ -96,6 +96,9 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
     table.setMultipleSelectionEnabled(true);
     // The columns share the table's width: no sideways scrolling.
     table.getViewport()->setScrollBarsShown(true, false);
+    // The scroll bar stays when every sound fits: a bar that came and went with the number of
+    // sounds made the list lay itself out afresh (about 10 ms) at each such answer to a key.
+    table.getVerticalScrollBar().setAutoHide(false);
     addAndMakeVisible(table);
     nearDuplicates.onChoose = [this](const juce::String& soundId)
     {
