@@ -23,14 +23,7 @@ constexpr int buttonHeldMs = 80;
 
 bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = eventTravelMs)
 {
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    while (!condition())
-    {
-        if (static_cast<juce::int32>(end - juce::Time::getMillisecondCounter()) <= 0)
-            return false;
-        testsupport::pumpMessages(10);
-    }
-    return true;
+    return testsupport::pumpUntil(condition, timeoutMs);
 }
 
 // Pumps for a while so that late events can still arrive and undo what was checked.

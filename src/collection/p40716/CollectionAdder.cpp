@@ -263,31 +263,26 @@ void CollectionAdder::writeAll(std::vector<Candidate>& candidates, AddReport& re
 collection::StoreResult CollectionAdder::addReceived(const p40716_file::LoadedFile& received, juce::Time when,
                                                      AddCounts& counts)
 {
-    return addPlaces(
-        received, [when](SoundWriter& writer) { return writer.recordSnapshot(when); }, when, counts);
+    return addPlaces(received, SourceKind::Synth, SoundWriter::synthPath, when, counts);
 }
 
 collection::StoreResult CollectionAdder::addFromDocument(const p40716_file::LoadedFile& programs,
                                                          const juce::String& documentName, juce::Time when,
                                                          AddCounts& counts)
 {
-    return addPlaces(
-        programs,
-        [&documentName, when](SoundWriter& writer) { return writer.recordDocument(documentName, when); },
-        when, counts);
+    return addPlaces(programs, SourceKind::Document, documentName, when, counts);
 }
 
-collection::StoreResult
-CollectionAdder::addPlaces(const p40716_file::LoadedFile& places,
-                           const std::function<juce::int64(SoundWriter&)>& recordSource, juce::Time when,
-                           AddCounts& counts)
+collection::StoreResult CollectionAdder::addPlaces(const p40716_file::LoadedFile& places, SourceKind kind,
+                                                   const juce::String& path, juce::Time when,
+                                                   AddCounts& counts)
 {
     auto& database = collection.getDatabase();
     if (!database.begin())
         return database.getFailure();
     SoundWriter writer(database);
     AddCounts added;
-    const auto source = recordSource(writer);
+    const auto source = writer.recordSource(kind, path, when);
     if (source != 0)
         writer.write(source, when, OccurrenceRecord::of(places), added);
     const auto result = database.commit();

@@ -61,9 +61,9 @@ public:
     static bool holdsPrograms(const juce::File& file);
 
 private:
-    collection::StoreResult addPlaces(const p40716_file::LoadedFile& places,
-                                      const std::function<juce::int64(SoundWriter&)>& recordSource,
-                                      juce::Time when, AddCounts& counts);
+    // The places as seen in a new source of that kind, in one transaction.
+    collection::StoreResult addPlaces(const p40716_file::LoadedFile& places, SourceKind kind,
+                                      const juce::String& path, juce::Time when, AddCounts& counts);
     struct Candidate;
     struct ReadOutcome;
 

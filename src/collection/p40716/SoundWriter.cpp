@@ -57,16 +57,6 @@ juce::int64 SoundWriter::recordFile(const juce::String& path, const FileStamp& s
     return insertSourceStatement.run() ? database.lastInsertId() : 0;
 }
 
-juce::int64 SoundWriter::recordSnapshot(juce::Time seen)
-{
-    return recordSource(SourceKind::Synth, synthPath, seen);
-}
-
-juce::int64 SoundWriter::recordDocument(const juce::String& name, juce::Time seen)
-{
-    return recordSource(SourceKind::Document, name, seen);
-}
-
 juce::int64 SoundWriter::recordSource(SourceKind kind, const juce::String& path, juce::Time seen)
 {
     insertSourceStatement.bind(1, static_cast<int>(kind))

@@ -43,10 +43,9 @@ public:
     std::optional<FileStamp> findFile(const juce::String& path);
     // The file's source, made or brought up to date; 0 on a failure.
     juce::int64 recordFile(const juce::String& path, const FileStamp& stamp, juce::Time seen);
-    // A new snapshot of the synth; 0 on a failure.
-    juce::int64 recordSnapshot(juce::Time seen);
-    // Programs put in from an open document at one time; 0 on a failure.
-    juce::int64 recordDocument(const juce::String& name, juce::Time seen);
+    // A new source of another kind than a file (a snapshot, programs put in from an open
+    // document) seen at one time; 0 on a failure.
+    juce::int64 recordSource(SourceKind kind, const juce::String& path, juce::Time seen);
 
     // Occurrences already there (same source, place, sound, name and texts) are left as they
     // are; so are the user's decisions about every sound.
@@ -54,7 +53,6 @@ public:
                AddCounts& counts);
 
 private:
-    juce::int64 recordSource(SourceKind kind, const juce::String& path, juce::Time seen);
     juce::int64 soundFor(const OccurrenceRecord& record, juce::int64 seen, AddCounts& counts);
 
     collection::Database& database;

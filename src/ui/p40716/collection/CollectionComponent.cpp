@@ -11,6 +11,7 @@
 #include "collection/p40716/SoundWriter.h"
 #include "data/p40716/DataCenter.h"
 #include "file/FileErrorCodes.h"
+#include "file/p40716/LoadedFile.h"
 #include "ui/dialog/AlertDialog.h"
 #include "ui/dialog/TextQuestionComponent.h"
 #include "ui/lookandfeel/Palette.h"
@@ -615,12 +616,12 @@ void CollectionComponent::itemDropped(const SourceDetails& dragged)
     const auto item = ui::ProgramListDragItem::parse(dragged.description);
     if (feed == nullptr || browser == nullptr || !item.valid)
         return;
-    const auto& library = p40716_data::DataCenter::getInstance()->library();
-    p40716_file::LoadedFile programs;
-    programs.kind = "library";
+    std::vector<int> places;
     for (const auto index : item.indices)
         if (index >= 0 && index < p40716_data::LibraryData::numPrograms)
-            programs.programs.push_back({index + 1, library.program(index)});
+            places.push_back(index);
+    auto programs = p40716_file::contentsOf(p40716_data::DeviceMemoryItems::programList(std::move(places)),
+                                            p40716_data::DataCenter::getInstance()->library());
     const auto& saved = *application::LastSavedFileStatus::getInstance();
     const auto name =
         saved.hasFile() ? saved.getFile().getFullPathName() : localizedText("CommonUntitledFileName");

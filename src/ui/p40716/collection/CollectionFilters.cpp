@@ -62,6 +62,10 @@ void CollectionFilters::offer(juce::ComboBox& box, const juce::StringArray& text
 
 void CollectionFilters::setTags(const juce::StringArray& tags)
 {
+    // Every answer to a key brings the tags: the box is filled again only when they changed.
+    if (tags == offeredTags)
+        return;
+    offeredTags = tags;
     offer(tag, tags);
 }
 

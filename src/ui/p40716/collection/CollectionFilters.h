@@ -37,6 +37,7 @@ private:
 
     juce::ComboBox tag{"TagFilter"}, source{"SourceFilter"}, wave{"WaveFilter"}, slider{"SliderFilter"},
         tuning{"TuningFilter"};
+    juce::StringArray offeredTags;
     juce::StringArray sourcePaths; // beside the source box's items from the third on
 
     JUCE_DECLARE_NON_COPYABLE(CollectionFilters)
