@@ -74,8 +74,10 @@ CollectionComponent::CollectionComponent(p40716_preferences::PreferencesData& pr
         {tagsColumn, "CollectionColumnTags"},     {ratingColumn, "CollectionColumnRating"},
         {placesColumn, "CollectionColumnPlaces"}, {lastSeenColumn, "CollectionColumnLastSeen"}};
     const int widths[] = {170, 120, 110, 60, 60, 130};
-    // The date and time of "last seen" stay whole when the columns share a narrow table.
-    const int smallest[] = {60, 50, 40, 40, 40, 112};
+    // The date and time of "last seen" stay whole when the columns share a narrow table, in the
+    // cells' font of either language.
+    const int timeWidth = juce::Font(ui::palette::smallTextHeight).getStringWidth("2026-12-31 23:59") + 16;
+    const int smallest[] = {60, 50, 40, 40, 40, juce::jmax(112, timeWidth)};
     for (size_t i = 0; i < std::size(columns); ++i)
         header.addColumn(localizedText(columns[i].second), columns[i].first, widths[i], smallest[i], -1,
                          juce::TableHeaderComponent::defaultFlags);
